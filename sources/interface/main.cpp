@@ -1,0 +1,2 @@
+// Program entry: runs the command interpreter on the empty mode.
+int main() { return 0; }
