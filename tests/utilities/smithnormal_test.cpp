@@ -1,0 +1,300 @@
+#include "utilities/smithnormal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "utilities/matrix.h"
+
+namespace vorel {
+namespace {
+
+using matrix::Matrix;
+using matrix::Vector;
+typedef std::vector<Vector<int> > VectorList;
+
+// Entry (i, j) = <alpha_i, alpha_j^vee>, Bourbaki numbering from 0.
+Matrix<int> cartan(char type, std::size_t n) {
+  Matrix<int> C(n);
+  for (std::size_t i = 0; i < n; ++i)
+    C(i, i) = 2;
+  auto bond = [&C](std::size_t i, std::size_t j, int a, int b) {
+    C(i, j) = a;
+    C(j, i) = b;
+  };
+  switch (type) {
+    case 'A':
+      for (std::size_t i = 0; i + 1 < n; ++i)
+        bond(i, i + 1, -1, -1);
+      break;
+    case 'B':
+      for (std::size_t i = 0; i + 2 < n; ++i)
+        bond(i, i + 1, -1, -1);
+      bond(n - 2, n - 1, -2, -1);
+      break;
+    case 'C':
+      for (std::size_t i = 0; i + 2 < n; ++i)
+        bond(i, i + 1, -1, -1);
+      bond(n - 2, n - 1, -1, -2);
+      break;
+    case 'D':
+      for (std::size_t i = 0; i + 2 < n; ++i)
+        bond(i, i + 1, -1, -1);
+      bond(n - 3, n - 1, -1, -1);
+      break;
+    case 'E':
+      bond(0, 2, -1, -1);
+      bond(1, 3, -1, -1);
+      for (std::size_t i = 2; i + 1 < n; ++i)
+        bond(i, i + 1, -1, -1);
+      break;
+    case 'F':
+      bond(0, 1, -1, -1);
+      bond(1, 2, -2, -1);
+      bond(2, 3, -1, -1);
+      break;
+    case 'G':
+      bond(0, 1, -1, -3);
+      break;
+  }
+  return C;
+}
+
+// Determinant by expansion along the first row (small matrices only).
+long long determinant(const Matrix<int>& M) {
+  const std::size_t n = M.numRows();
+  if (n == 0)
+    return 1;
+  long long det = 0;
+  for (std::size_t j = 0; j < n; ++j) {
+    Matrix<int> minor(n - 1, n - 1);
+    for (std::size_t i = 1; i < n; ++i)
+      for (std::size_t k = 0, l = 0; k < n; ++k)
+        if (k != j)
+          minor(i - 1, l++) = M(i, k);
+    const long long term = M(0, j) * determinant(minor);
+    det += j % 2 == 0 ? term : -term;
+  }
+  return det;
+}
+
+// All subsets of size k of 0..n-1, as sorted lists.
+void subsets(std::size_t n, std::size_t k, std::vector<std::vector<std::size_t> >& out,
+             std::vector<std::size_t>& current, std::size_t from = 0) {
+  if (current.size() == k) {
+    out.push_back(current);
+    return;
+  }
+  for (std::size_t i = from; i < n; ++i) {
+    current.push_back(i);
+    subsets(n, k, out, current, i + 1);
+    current.pop_back();
+  }
+}
+
+// The determinantal divisors: D_k = gcd of the k x k minors, for k = 1, 2, ...
+// while nonzero. The invariant factors are D_k / D_(k-1).
+std::vector<long long> invariantFactorsByMinors(const Matrix<int>& M) {
+  std::vector<long long> factors;
+  long long previous = 1;
+  for (std::size_t k = 1; k <= std::min(M.numRows(), M.numColumns()); ++k) {
+    std::vector<std::vector<std::size_t> > rows, columns;
+    std::vector<std::size_t> scratch;
+    subsets(M.numRows(), k, rows, scratch);
+    subsets(M.numColumns(), k, columns, scratch);
+    long long g = 0;
+    for (const auto& r : rows)
+      for (const auto& c : columns) {
+        Matrix<int> minor(k, k);
+        for (std::size_t i = 0; i < k; ++i)
+          for (std::size_t j = 0; j < k; ++j)
+            minor(i, j) = M(r[i], c[j]);
+        g = std::gcd(g, std::llabs(determinant(minor)));
+      }
+    if (g == 0)
+      break;
+    factors.push_back(g / previous);
+    previous = g;
+  }
+  return factors;
+}
+
+Matrix<int> basisMatrix(const VectorList& b) { return Matrix<int>(b); }
+
+// Whether the integer vector v is an integer combination of the columns of
+// the square invertible matrix B.
+bool inLattice(const Matrix<int>& B, const Vector<int>& v) {
+  Matrix<int> inverse = B;
+  int d;
+  inverse.invert(d);
+  const Vector<int> w = inverse.apply(v);
+  for (int x : w)
+    if (x % d != 0)
+      return false;
+  return true;
+}
+
+struct CartanCase {
+  char type;
+  std::size_t rank;
+  std::vector<int> center;  // invariant factors other than 1
+};
+
+TEST(SmithNormalTest, CartanMatricesGiveTheCenters) {
+  const std::vector<CartanCase> cases = {
+      {'A', 1, {2}},    {'A', 4, {5}},    {'A', 7, {8}},    {'B', 2, {2}},
+      {'B', 5, {2}},    {'C', 3, {2}},    {'C', 6, {2}},    {'D', 4, {2, 2}},
+      {'D', 6, {2, 2}}, {'D', 5, {4}},    {'D', 7, {4}},    {'E', 6, {3}},
+      {'E', 7, {2}},    {'E', 8, {}},     {'F', 4, {}},     {'G', 2, {}},
+  };
+  for (const CartanCase& c : cases) {
+    const Matrix<int> C = cartan(c.type, c.rank);
+    EXPECT_EQ(std::llabs(determinant(C)),
+              std::accumulate(c.center.begin(), c.center.end(), 1LL,
+                              [](long long a, int b) { return a * b; }))
+        << c.type << c.rank;
+    std::vector<int> invf;
+    VectorList b = matrix::standard_basis<int>(c.rank);
+    smithnormal::smithNormal(invf, b.begin(), C);
+    std::vector<int> expected(c.rank - c.center.size(), 1);
+    expected.insert(expected.end(), c.center.begin(), c.center.end());
+    EXPECT_EQ(invf, expected) << c.type << c.rank;
+    EXPECT_EQ(std::llabs(determinant(basisMatrix(b))), 1) << c.type << c.rank;
+    // d_j b_j lie in the root lattice spanned by the columns of C
+    for (std::size_t j = 0; j < c.rank; ++j) {
+      Vector<int> v = b[j];
+      v *= invf[j];
+      EXPECT_TRUE(inLattice(C, v)) << c.type << c.rank << " vector " << j;
+    }
+  }
+}
+
+TEST(SmithNormalTest, EdgeCases) {
+  std::vector<int> invf;
+  VectorList b = matrix::standard_basis<int>(2);
+  const VectorList original = b;
+  smithnormal::smithNormal(invf, b.begin(), Matrix<int>(2, 3));
+  EXPECT_TRUE(invf.empty());
+  EXPECT_EQ(b, original);
+  smithnormal::smithNormal(invf, b.begin(), Matrix<int>(2, 0));
+  smithnormal::smithNormal(invf, b.begin(), Matrix<int>(0, 2));
+  EXPECT_TRUE(invf.empty());
+  EXPECT_EQ(b, original);
+
+  VectorList one{Vector<int>{1}};
+  Matrix<int> minusFour(1, 1);
+  minusFour(0, 0) = -4;
+  smithnormal::smithNormal(invf, one.begin(), minusFour);
+  EXPECT_EQ(invf, std::vector<int>{4});
+  EXPECT_EQ(one[0], Vector<int>{1});
+
+  invf.clear();
+  Matrix<int> diagonal(2, 2);
+  diagonal(0, 0) = 2;
+  diagonal(1, 1) = 3;
+  smithnormal::smithNormal(invf, b.begin(), diagonal);
+  EXPECT_EQ(invf, (std::vector<int>{1, 6}));
+
+  invf.clear();
+  b = matrix::standard_basis<int>(2);
+  Matrix<int> column(2, 1);
+  column(0, 0) = 2;
+  column(1, 0) = 4;
+  smithnormal::smithNormal(invf, b.begin(), column);
+  EXPECT_EQ(invf, std::vector<int>{2});
+  EXPECT_EQ(b, (VectorList{Vector<int>{1, 2}, Vector<int>{0, 1}}));
+}
+
+// The basis may start inside a longer list; vectors before it are untouched.
+TEST(SmithNormalTest, BasisPositionInsideAList) {
+  VectorList list{Vector<int>{7, 7}, Vector<int>{1, 0}, Vector<int>{0, 1}};
+  Matrix<int> column(2, 1);
+  column(0, 0) = 0;
+  column(1, 0) = -3;
+  std::vector<int> invf{5};
+  smithnormal::smithNormal(invf, list.begin() + 1, column);
+  EXPECT_EQ(invf, (std::vector<int>{5, 3}));
+  EXPECT_EQ(list[0], (Vector<int>{7, 7}));
+  Vector<int> generator = list[1];
+  generator *= 3;
+  EXPECT_TRUE(generator == (Vector<int>{0, 3}) || generator == (Vector<int>{0, -3}));
+}
+
+// Random matrices: the factors against the determinantal divisors, and the
+// adapted basis against the lattice spanned by the columns.
+TEST(SmithNormalTest, RandomAgainstMinors) {
+  std::mt19937 gen(424242);
+  std::uniform_int_distribution<int> entry(-6, 6);
+  for (int trial = 0; trial < 200; ++trial) {
+    const std::size_t rows = 1 + trial % 4;
+    const std::size_t columns = 1 + (trial / 4) % 4;
+    Matrix<int> M(rows, columns);
+    for (std::size_t i = 0; i < rows; ++i)
+      for (std::size_t j = 0; j < columns; ++j)
+        M(i, j) = trial % 3 == 0 ? 2 * entry(gen) : entry(gen);
+    if (trial % 7 == 0 && columns > 1)  // force rank deficiency
+      for (std::size_t i = 0; i < rows; ++i)
+        M(i, columns - 1) = M(i, 0) * 2;
+
+    // a random unimodular starting basis
+    VectorList b = matrix::standard_basis<int>(rows);
+    for (int step = 0; step < 5 && rows > 1; ++step) {
+      const std::size_t i = gen() % rows, k = (i + 1 + gen() % (rows - 1)) % rows;
+      Vector<int> add = b[k];
+      add *= entry(gen) / 3;
+      b[i] += add;
+    }
+    const Matrix<int> B0 = basisMatrix(b);
+    const Matrix<int> image = B0 * M;  // the columns in standard coordinates
+
+    std::vector<int> invf;
+    smithnormal::smithNormal(invf, b.begin(), M);
+    const std::vector<long long> expected = invariantFactorsByMinors(M);
+    ASSERT_EQ(invf.size(), expected.size());
+    for (std::size_t k = 0; k < invf.size(); ++k) {
+      EXPECT_EQ(invf[k], expected[k]);
+      if (k > 0) {
+        EXPECT_EQ(invf[k] % invf[k - 1], 0);
+      }
+    }
+
+    // the new basis spans the same lattice as the old one
+    const Matrix<int> B1 = basisMatrix(b);
+    EXPECT_EQ(std::llabs(determinant(B1)), std::llabs(determinant(B0)));
+    for (std::size_t j = 0; j < rows; ++j)
+      EXPECT_TRUE(inLattice(B0, b[j]));
+    // each column of M is an integer combination of d_k b_k, k < rank:
+    // its coordinates in the new basis vanish beyond the rank and are
+    // divisible by the factors
+    // (in 64 bits: the adapted basis can have large entries)
+    Matrix<long> inverse(rows, rows);
+    for (std::size_t i = 0; i < rows; ++i)
+      for (std::size_t j = 0; j < rows; ++j)
+        inverse(i, j) = B1(i, j);
+    long d;
+    inverse.invert(d);
+    for (std::size_t j = 0; j < columns; ++j) {
+      for (std::size_t k = 0; k < rows; ++k) {
+        long coordinate = 0;
+        for (std::size_t i = 0; i < rows; ++i)
+          coordinate += inverse(k, i) * image(i, j);
+        ASSERT_EQ(coordinate % d, 0);
+        coordinate /= d;
+        if (k < invf.size()) {
+          EXPECT_EQ(coordinate % invf[k], 0);
+        } else {
+          EXPECT_EQ(coordinate, 0);
+        }
+      }
+    }
+    // equality of the two lattices then follows from the index, which the
+    // minors fix
+  }
+}
+
+}  // namespace
+}  // namespace vorel
