@@ -1,2 +1,32 @@
-// Program entry: runs the command interpreter on the empty mode.
-int main() { return 0; }
+// Program entry: links the chain of modes, runs the command interpreter on
+// the empty mode and turns an escaping exception into a failure status.
+#include <exception>
+#include <iostream>
+
+#include "interface/commands.h"
+#include "interface/emptymode.h"
+#include "io/input.h"
+#include "utilities/error.h"
+
+int main() {
+  using namespace vorel;
+  try {
+    commands::CommandMode& empty = emptymode::emptyMode();
+    // The chain below: empty -> main -> real -> block, each linked here with
+    // addSubmode once its mode is built (the accessor fills its table by
+    // copying the table of the mode above).
+    input::initReadLine();
+    commands::run(empty);
+    return 0;
+  } catch (const error::NumericOverflow&) {
+    std::cerr << "error: uncaught NumericOverflow" << std::endl;
+  } catch (const error::NumericUnderflow&) {
+    std::cerr << "error: uncaught NumericUnderflow" << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << "error: uncaught standard exceptions on exit" << std::endl;
+    std::cerr << e.what() << std::endl;
+  } catch (...) {
+    std::cerr << std::endl << "error: uncaught exceptions on exit" << std::endl;
+  }
+  return 1;
+}

@@ -1,0 +1,215 @@
+#include "interface/commands.h"
+
+#include <iostream>
+#include <stack>
+#include <string>
+
+#include "io/input.h"
+#include "utilities/error.h"
+
+namespace vorel {
+namespace commands {
+
+namespace {
+
+std::stack<const CommandMode*> modeStack;
+std::stack<const char*> commandStack;  // at most one pending name
+input::InputBuffer commandLine;
+bool runFlag = false;
+
+// The pending name if there is one; else the first word of a new line read
+// with the mode's prompt (empty for a blank line). The rest of the line is
+// ignored. The text returned lives until the next call.
+const char* getCommand(const CommandMode* mode) {
+  static std::string nameString;
+  if (!commandStack.empty()) {
+    const char* name = commandStack.top();
+    commandStack.pop();
+    return name;
+  }
+  nameString.clear();
+  commandLine.getline(std::cin, mode->prompt());
+  commandLine >> nameString;
+  return nameString.c_str();
+}
+
+bool beginsWith(const char* name, const char* prefix) {
+  return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+}
+
+void ambiguous(const std::vector<const char*>& candidates, const char* name) {
+  std::cout << name << " : ambiguous (";
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (i > 0)
+      std::cout << ",";
+    std::cout << candidates[i];
+  }
+  std::cout << ")" << std::endl;
+}
+
+// Runs `name` in `mode`, or enters the first sub-mode that knows it and
+// leaves the name pending there. Refused entries are dropped; abandoned
+// dialogues and memory overflows are reported and the loop goes on.
+void execute(const char* name, const CommandMode* mode) {
+  try {
+    CommandMode::const_iterator own = mode->find(name);
+    if (own != mode->end()) {
+      own->second();
+      return;
+    }
+    for (const CommandMode* sub : mode->next()) {
+      if (sub->findName(name) == sub->end())
+        continue;
+      sub->entry();
+      modeStack.push(sub);
+      commandStack.push(name);
+      return;
+    }
+  } catch (const EntryError&) {
+  } catch (const error::MemoryOverflow& e) {
+    e("error: memory overflow");
+  } catch (const error::InputError& e) {
+    e("aborted");
+  }
+}
+
+}  // namespace
+
+CommandMode::CommandMode(const char* prompt, void (*entry)(), void (*exit)(),
+                         void (*error)(const char*))
+    : prompt_(prompt), entry_(entry), exit_(exit), error_(error) {}
+
+CommandMode::~CommandMode() {}
+
+const std::vector<const CommandMode*>& CommandMode::next() const {
+  return next_;
+}
+
+void CommandMode::addSubmode(const CommandMode& mode) {
+  next_.push_back(&mode);
+}
+
+void CommandMode::add(const char* name, const Command& command) {
+  CommandTable::iterator it = table_.find(name);
+  if (it == table_.end())
+    table_.emplace(name, command);
+  else
+    it->second = command;
+}
+
+void CommandMode::setAction(const char* name, void (*f)()) {
+  table_.at(name) = Command(f);
+}
+
+CommandMode::const_iterator CommandMode::findName(const char* name) const {
+  const_iterator own = table_.find(name);
+  if (own != table_.end())
+    return own;
+  for (const CommandMode* sub : next()) {
+    const_iterator found = sub->findName(name);
+    if (found != sub->end())
+      return found;
+  }
+  return table_.end();
+}
+
+void CommandMode::extensions(std::set<const char*, StrCmp>& out,
+                             const char* prefix) const {
+  // Names beginning with the prefix form one run starting at its position.
+  for (const_iterator it = table_.lower_bound(prefix);
+       it != table_.end() && beginsWith(it->first, prefix); ++it)
+    out.insert(it->first);
+  for (const CommandMode* sub : next())
+    sub->extensions(out, prefix);
+}
+
+void CommandMode::extensions(std::vector<const char*>& out,
+                             const char* prefix) const {
+  std::set<const char*, StrCmp> names;
+  extensions(names, prefix);
+  out.assign(names.begin(), names.end());
+}
+
+void run(const CommandMode& mode) {
+  try {
+    activate(mode);
+  } catch (const EntryError&) {
+    return;
+  }
+  runFlag = true;
+  std::vector<const char*> candidates;
+  while (runFlag && !modeStack.empty()) {
+    const CommandMode* current = modeStack.top();
+    const bool typed = commandStack.empty();
+    const char* name = getCommand(current);
+    if (typed && input::endOfInput()) {
+      // Leaves every mode, also the help mode where "qq" is only a topic.
+      exitInteractive();
+      break;
+    }
+    current->extensions(candidates, name);
+    if (candidates.empty())
+      current->error(name);
+    else if (candidates.size() == 1 || std::strcmp(candidates[0], name) == 0)
+      execute(candidates[0], current);
+    else
+      ambiguous(candidates, name);
+  }
+  runFlag = false;
+}
+
+void activate(const CommandMode& mode) {
+  mode.entry();
+  modeStack.push(&mode);
+}
+
+void exitMode() {
+  const CommandMode* mode = modeStack.top();
+  mode->exit();
+  modeStack.pop();
+}
+
+void exitInteractive() {
+  while (!modeStack.empty())
+    exitMode();
+  runFlag = false;
+}
+
+void addCommands(CommandMode& target, const CommandMode& source) {
+  for (const auto& entry : source)
+    target.add(entry.first, entry.second);
+}
+
+void insertTag(TagDict& tags, const char* name, const char* tag) {
+  tags.emplace(name, tag);
+}
+
+void printTags(std::ostream& out, const TagDict& tags) {
+  for (const auto& entry : tags)
+    out << "  - " << entry.first << " : " << entry.second << std::endl;
+}
+
+void defaultError(const char* name) {
+  std::cout << name << ": not found" << std::endl;
+}
+
+void relax_f() {}
+
+const CommandMode& currentMode() { return *modeStack.top(); }
+
+input::InputBuffer& currentLine() { return commandLine; }
+
+int checkName(const CommandMode& mode, const char* name) {
+  if (mode.findName(name) == mode.end())
+    return 2;
+  std::vector<const char*> candidates;
+  mode.extensions(candidates, name);
+  if (candidates.size() > 1) {
+    ambiguous(candidates, name);
+    return 0;
+  }
+  return 1;
+}
+
+}  // namespace commands
+}  // namespace vorel

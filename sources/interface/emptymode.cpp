@@ -1,0 +1,50 @@
+#include "interface/emptymode.h"
+
+#include <iostream>
+
+#include "interface/commands.h"
+#include "interface/helpmode.h"
+#include "interface/special.h"
+#include "interface/version.h"
+#include "io/io.h"
+#include "test/test.h"
+
+namespace vorel {
+namespace emptymode {
+
+namespace {
+
+void help_f() {
+  helpmode::intro_h();
+  commands::activate(helpmode::helpMode());
+}
+
+void q_f() { io::printFile(std::cerr, "q.help", io::MESSAGE_DIR); }
+
+}  // namespace
+
+void printBanner() {
+  std::cout << "This is " << version::NAME << " version " << version::VERSION
+            << "." << std::endl;
+  std::cout << "Build date: " << version::COMPILEDATE << "." << std::endl;
+  std::cout << "Enter \"help\" if you need assistance." << std::endl;
+  std::cout << std::endl;
+}
+
+commands::CommandMode& emptyMode() {
+  static commands::CommandMode mode("empty: ", printBanner, commands::relax_f,
+                                    commands::defaultError);
+  if (mode.empty()) {
+    mode.add("", commands::relax_f);
+    mode.add("help", help_f);
+    mode.add("q", q_f);
+    mode.add("qq", commands::exitInteractive);
+    // "type", then "extract-graph" and "extract-cells", are added here.
+    special::addSpecialCommands(mode, EmptymodeTag());
+    test::addTestCommands(mode, EmptymodeTag());
+  }
+  return mode;
+}
+
+}  // namespace emptymode
+}  // namespace vorel

@@ -1,0 +1,17 @@
+// Help-mode entries of the main mode commands.
+#ifndef VOREL_INTERFACE_MAINHELP_H
+#define VOREL_INTERFACE_MAINHELP_H
+
+#include "interface/commands.h"
+
+namespace vorel {
+namespace mainhelp {
+
+// Adds to the help mode a printer for each main mode command and inserts its
+// one-line tag into `tags` (a name's first tag stays).
+void addMainHelp(commands::CommandMode& helpMode, commands::TagDict& tags);
+
+}  // namespace mainhelp
+}  // namespace vorel
+
+#endif

@@ -1,0 +1,17 @@
+// Help-mode entries of the real mode commands.
+#ifndef VOREL_INTERFACE_REALHELP_H
+#define VOREL_INTERFACE_REALHELP_H
+
+#include "interface/commands.h"
+
+namespace vorel {
+namespace realhelp {
+
+// Adds to the help mode a printer for each real mode command and inserts its
+// one-line tag into `tags` (a name's first tag stays).
+void addRealHelp(commands::CommandMode& helpMode, commands::TagDict& tags);
+
+}  // namespace realhelp
+}  // namespace vorel
+
+#endif

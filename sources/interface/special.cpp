@@ -1,0 +1,70 @@
+#include "interface/special.h"
+
+#include <iostream>
+
+#include "interface/blockmode.h"
+#include "interface/emptymode.h"
+#include "interface/mainmode.h"
+#include "interface/realmode.h"
+#include "io/io.h"
+
+namespace vorel {
+namespace special {
+
+namespace {
+
+const char* const special_tag = "user-definable command";
+
+void special_f() { std::cout << "not defined for now" << std::endl; }
+
+void special_h() {
+  io::printFile(std::cerr, "special.help", io::MESSAGE_DIR);
+}
+
+void addCommand(commands::CommandMode& mode, int modeNumber) {
+  if (modeNumber == specialMode)
+    mode.add("special", special_f);
+}
+
+void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
+             int modeNumber) {
+  if (modeNumber != specialMode)
+    return;
+  helpMode.add("special", special_h);
+  commands::insertTag(tags, "special", special_tag);
+}
+
+}  // namespace
+
+void addSpecialCommands(commands::CommandMode& mode, emptymode::EmptymodeTag) {
+  addCommand(mode, 0);
+}
+void addSpecialCommands(commands::CommandMode& mode, mainmode::MainmodeTag) {
+  addCommand(mode, 1);
+}
+void addSpecialCommands(commands::CommandMode& mode, realmode::RealmodeTag) {
+  addCommand(mode, 2);
+}
+void addSpecialCommands(commands::CommandMode& mode, blockmode::BlockmodeTag) {
+  addCommand(mode, 3);
+}
+
+void addSpecialHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
+                    emptymode::EmptymodeTag) {
+  addHelp(helpMode, tags, 0);
+}
+void addSpecialHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
+                    mainmode::MainmodeTag) {
+  addHelp(helpMode, tags, 1);
+}
+void addSpecialHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
+                    realmode::RealmodeTag) {
+  addHelp(helpMode, tags, 2);
+}
+void addSpecialHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
+                    blockmode::BlockmodeTag) {
+  addHelp(helpMode, tags, 3);
+}
+
+}  // namespace special
+}  // namespace vorel

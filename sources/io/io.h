@@ -1,0 +1,24 @@
+// Help files: plain text files read at run time from the help directory.
+#ifndef VOREL_IO_IO_H
+#define VOREL_IO_IO_H
+
+#include <iosfwd>
+
+namespace vorel {
+namespace io {
+
+// The help directory, relative to the current working directory.
+inline constexpr const char* MESSAGE_DIR = "./messages/";
+
+// Prints the file `dir` followed by `name`, as the next function does.
+void printFile(std::ostream& out, const char* name, const char* dir);
+
+// Copies the whole file at `path` to `out`, or writes "No help file found at "
+// and the path when it cannot be opened; then writes a newline. Leaves `out`
+// in a good state even for an empty file.
+void printFile(std::ostream& out, const char* path);
+
+}  // namespace io
+}  // namespace vorel
+
+#endif
