@@ -1,0 +1,107 @@
+#include "utilities/size.h"
+
+#include "utilities/error.h"
+
+namespace vorel {
+namespace size {
+
+namespace {
+
+const unsigned long LargestPrime = 17;
+
+}  // namespace
+
+unsigned long prime(std::size_t i) {
+  static unsigned long table[PrimesMax];
+  static bool filled = false;
+  if (!filled) {
+    std::size_t count = 0;
+    for (unsigned long candidate = 2; candidate <= LargestPrime; ++candidate) {
+      bool isPrime = true;
+      for (std::size_t j = 0; j < count && table[j] * table[j] <= candidate; ++j)
+        if (candidate % table[j] == 0) {
+          isPrime = false;
+          break;
+        }
+      if (!isPrime)
+        continue;
+      if (count == PrimesMax)
+        error::FatalError()("error: value of PRIMES_MAX is too small");
+      table[count++] = candidate;
+    }
+    filled = true;
+  }
+  return table[i];
+}
+
+SizeType::SizeType(unsigned long n) {
+  if (n == 0)
+    error::FatalError()("error: 0 is not representable as a SizeType");
+  for (std::size_t i = 0; i < PrimesMax; ++i) {
+    const unsigned long p = prime(i);
+    signed char e = 0;
+    for (; n % p == 0; n /= p)
+      ++e;
+    d_exponent[i] = e;
+  }
+  if (n > 1)
+    error::FatalError()("error: number not representable as SizeType");
+}
+
+unsigned long SizeType::piece(std::size_t i) const {
+  const unsigned long p = prime(i);
+  const unsigned int e = static_cast<unsigned char>(d_exponent[i]);
+  if (e == 0)
+    return 1;
+  unsigned int bit = 1u << 7;
+  while ((e & bit) == 0)
+    bit >>= 1;
+  unsigned long result = p;
+  for (bit >>= 1; bit != 0; bit >>= 1) {
+    result *= result;
+    if (e & bit)
+      result *= p;
+  }
+  return result;
+}
+
+SizeType factorial(unsigned long n) {
+  SizeType result;
+  for (unsigned long k = n; k >= 2; --k)
+    result *= SizeType(k);
+  return result;
+}
+
+// A prime sieve up to a given bound, holding at most PrimesMax primes. It is
+// not used: prime() keeps its own table.
+namespace {
+
+class PrimeHelper {
+  unsigned long d_prime[PrimesMax];
+  std::size_t d_count;
+
+ public:
+  explicit PrimeHelper(unsigned long bound) : d_count(0) {
+    for (unsigned long candidate = 2; candidate <= bound; ++candidate) {
+      bool isPrime = true;
+      for (std::size_t j = 0; j < d_count && d_prime[j] * d_prime[j] <= candidate; ++j)
+        if (candidate % d_prime[j] == 0) {
+          isPrime = false;
+          break;
+        }
+      if (!isPrime)
+        continue;
+      if (d_count == PrimesMax)
+        error::FatalError()("error: value of PRIMES_MAX is too small");
+      d_prime[d_count++] = candidate;
+    }
+  }
+
+  std::size_t count() const { return d_count; }
+  unsigned long operator[](std::size_t i) const { return d_prime[i]; }
+};
+
+}  // namespace
+
+}  // namespace size
+}  // namespace vorel
