@@ -1,0 +1,113 @@
+# End-to-end test harness, sourced by every tests/e2e/<name>_e2e.sh script:
+#
+#   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"   # BINARY SOURCE_DIR
+#
+#   begin_case "q prints its help" with_messages    # or without_messages
+#   stdin_is <<'END'          # or: printf 'no newline' | stdin_is
+#   q
+#   END
+#   expect_stdout <<END
+#   ${BANNER}empty: empty: qq
+#   END
+#   help_file q.help | expect_stderr      # the file's text and a newline
+#   expect_status 0                        # default 0; expectations default empty
+#   end_case
+#
+#   finish                                 # last line: exit status of the script
+#
+# Each case runs the binary once in a fresh temporary working directory
+# (with a copy of SOURCE_DIR/messages as ./messages/ for with_messages),
+# then compares standard output, standard error and the exit status exactly.
+# The build date line of the banner is checked against its pattern and then
+# replaced by "Build date: DATE." before comparing. Mismatches print a diff.
+
+set -u
+
+BINARY=$(readlink -f "$1")
+SOURCE_DIR=$(readlink -f "$2")
+VERSION_LINE="This is the Orvenna Software Package version "
+WORK_ROOT=$(mktemp -d)
+trap 'rm -rf "$WORK_ROOT"' EXIT
+
+# The banner with the build date already normalised.
+BANNER=$(cat "$SOURCE_DIR/CMakeLists.txt" |
+  sed -n 's/^project(orvenna VERSION \([0-9.]*\).*/\1/p')
+BANNER="${VERSION_LINE}${BANNER}.
+Build date: DATE.
+Enter \"help\" if you need assistance.
+
+"
+
+FAILURES=0
+CASES=0
+
+begin_case() {
+  CASE_NAME=$1
+  CASE_MESSAGES=${2:-with_messages}
+  CASE_DIR="$WORK_ROOT/case$CASES"
+  CASES=$((CASES + 1))
+  mkdir -p "$CASE_DIR/run"
+  : > "$CASE_DIR/stdin"
+  : > "$CASE_DIR/expected_stdout"
+  : > "$CASE_DIR/expected_stderr"
+  echo 0 > "$CASE_DIR/expected_status"
+  if [ "$CASE_MESSAGES" = with_messages ]; then
+    cp -r "$SOURCE_DIR/messages" "$CASE_DIR/run/messages"
+  fi
+}
+
+stdin_is() { cat > "$CASE_DIR/stdin"; }
+expect_stdout() { cat > "$CASE_DIR/expected_stdout"; }
+expect_stderr() { cat > "$CASE_DIR/expected_stderr"; }
+expect_status() { echo "$1" > "$CASE_DIR/expected_status"; }
+
+# The text printFile writes for a help file of the source tree: the file,
+# then a newline.
+help_file() {
+  cat "$SOURCE_DIR/messages/$1"
+  echo
+}
+
+# What printFile writes when the help file is missing.
+missing_help() { echo "No help file found at ./messages/$1"; }
+
+end_case() {
+  local status ok=1
+  (cd "$CASE_DIR/run" && "$BINARY" < "$CASE_DIR/stdin" \
+    > "$CASE_DIR/raw_stdout" 2> "$CASE_DIR/actual_stderr")
+  status=$?
+  echo "$status" > "$CASE_DIR/actual_status"
+  # Exactly one build date line, of the form "Dec 21 2026 at 20:15:03".
+  local dates
+  dates=$(grep -c '^Build date: ' "$CASE_DIR/raw_stdout")
+  if [ "$dates" -gt 0 ] && ! grep -Eq \
+    '^Build date: [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} at [0-9]{2}:[0-9]{2}:[0-9]{2}\.$' \
+    "$CASE_DIR/raw_stdout"; then
+    echo "[$CASE_NAME] malformed build date line:"
+    grep '^Build date: ' "$CASE_DIR/raw_stdout"
+    ok=0
+  fi
+  sed -E 's/^Build date: .* at [0-9:]+\.$/Build date: DATE./' \
+    "$CASE_DIR/raw_stdout" > "$CASE_DIR/actual_stdout"
+  local stream
+  for stream in stdout stderr status; do
+    if ! cmp -s "$CASE_DIR/expected_$stream" "$CASE_DIR/actual_$stream"; then
+      echo "[$CASE_NAME] $stream differs (--- expected, +++ actual):"
+      diff -u "$CASE_DIR/expected_$stream" "$CASE_DIR/actual_$stream" |
+        tail -n +3
+      ok=0
+    fi
+  done
+  if [ "$ok" = 1 ]; then
+    echo "ok   $CASE_NAME"
+  else
+    echo "FAIL $CASE_NAME"
+    FAILURES=$((FAILURES + 1))
+  fi
+}
+
+finish() {
+  echo "$((CASES - FAILURES)) of $CASES cases passed"
+  [ "$FAILURES" = 0 ]
+  exit $?
+}
