@@ -1,0 +1,44 @@
+#include "structure/prerootdata.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace vorel {
+namespace prerootdata {
+
+PreRootDatum::PreRootDatum(const lietype::LieType& type,
+                           const std::vector<matrix::Vector<int> >& b)
+    : d_rank(type.rank()) {
+  const matrix::Matrix<int> M(b);  // columns: the basis in weight coordinates
+  matrix::Matrix<int> Binv(M);
+  int d;
+  Binv.invert(d);
+  if (d == 0)
+    throw std::runtime_error("Dependent lattice generators");
+
+  std::size_t k = 0;  // global node number
+  for (const lietype::SimpleLieType& factor : type) {
+    for (std::size_t m = 0; m < factor.rank(); ++m, ++k) {
+      if (factor.type() == 'T')
+        continue;
+      // the simple root in weight coordinates is row k of the Cartan matrix
+      matrix::Vector<int> v(d_rank);
+      for (std::size_t i = 0; i < d_rank; ++i)
+        v[i] = type.Cartan_entry(k, i);
+      matrix::Vector<int> root = Binv.apply(v);
+      root /= d;
+      d_roots.push_back(root);
+      // the coroot pairs with basis vector j as its k-th weight coordinate
+      d_coroots.push_back(M.row(k));
+    }
+  }
+}
+
+void PreRootDatum::swap(PreRootDatum& other) {
+  d_roots.swap(other.d_roots);
+  d_coroots.swap(other.d_coroots);
+  std::swap(d_rank, other.d_rank);
+}
+
+}  // namespace prerootdata
+}  // namespace vorel
