@@ -73,7 +73,8 @@ missing_help() { echo "No help file found at ./messages/$1"; }
 
 end_case() {
   local status ok=1
-  (cd "$CASE_DIR/run" && "$BINARY" < "$CASE_DIR/stdin" \
+  # The time limit only turns a hang into a failure (status 124).
+  (cd "$CASE_DIR/run" && timeout 120 "$BINARY" < "$CASE_DIR/stdin" \
     > "$CASE_DIR/raw_stdout" 2> "$CASE_DIR/actual_stderr")
   status=$?
   echo "$status" > "$CASE_DIR/actual_status"
