@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,14 @@ class BitMap {
     std::uint64_t d_capacity;
 
    public:
+    // Usable with standard algorithms and range constructors; dereferencing
+    // yields a value, not a reference.
+    typedef std::forward_iterator_tag iterator_category;
+    typedef std::uint64_t value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef const std::uint64_t* pointer;
+    typedef std::uint64_t reference;
+
     iterator() : d_chunk(nullptr), d_bitAddress(0), d_capacity(0) {}
     iterator(const std::uint64_t* chunk, std::uint64_t bitAddress, std::uint64_t capacity)
         : d_chunk(chunk), d_bitAddress(bitAddress), d_capacity(capacity) {}

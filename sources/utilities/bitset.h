@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "utilities/bits.h"
 #include "utilities/constants.h"
@@ -27,6 +28,12 @@ class BitSetBase<1> {
     std::uint64_t d_rest;
 
    public:
+    typedef std::forward_iterator_tag iterator_category;
+    typedef unsigned value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef const unsigned* pointer;
+    typedef unsigned reference;
+
     explicit iterator(std::uint64_t rest = 0) : d_rest(rest) {}
     // The current element: the lowest bit not yet visited.
     unsigned operator*() const { return bits::firstBit(d_rest); }

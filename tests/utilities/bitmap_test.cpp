@@ -105,6 +105,8 @@ TEST(BitMap, QueriesAgainstSet) {
       std::set<std::uint64_t> s;
       randomSet(gen, n, p, b, s);
       EXPECT_EQ(toSet(b), s);
+      EXPECT_EQ(std::vector<std::uint64_t>(b.begin(), b.end()),
+                std::vector<std::uint64_t>(s.begin(), s.end()));
       EXPECT_EQ(b.size(), s.size());
       EXPECT_EQ(b.empty(), s.empty());
       EXPECT_EQ(b.full(), s.size() == n);

@@ -204,6 +204,7 @@ TEST(BitSet, IteratorVisitsIncreasingBits) {
       if ((w >> i) & 1)
         expected.push_back(i);
     EXPECT_EQ(visited, expected);
+    EXPECT_EQ(std::vector<unsigned>(s.begin(), s.end()), expected);
     EXPECT_TRUE(s.begin() == s.end() || w != 0);
   }
 }
