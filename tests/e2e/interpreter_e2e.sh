@@ -61,7 +61,7 @@ end_case
 
 begin_case "unique prefixes, exact names and ignored words"
 stdin_is <<'END'
-s
+spe
 spec
 special extra words
   special
