@@ -54,9 +54,11 @@ class TitsElt {
   }
 };
 
-// A Tits element as the entry of a hash table.
+// A Tits element as the entry of a hash table whose pool holds Tits
+// elements.
 class TE_Entry : public TitsElt {
  public:
+  typedef TitsElt Pooltype;
   TE_Entry(const TitsElt& a) : TitsElt(a) {}
   // A hash in 0..modulus-1, modulus a power of two.
   std::size_t hashCode(std::size_t modulus) const {

@@ -286,9 +286,11 @@ class TwistedWeylGroup {
   void twistedConjugacyClass(WeylEltList& list, const WeylElt& w) const;
 };
 
-// A twisted involution as the entry of a hash table.
+// A twisted involution as the entry of a hash table whose pool holds
+// Weyl group elements.
 class TI_Entry : public WeylElt {
  public:
+  typedef WeylElt Pooltype;
   TI_Entry() {}
   TI_Entry(const WeylElt& w) : WeylElt(w) {}
   // A hash in 0..modulus-1, modulus a power of two.

@@ -15,6 +15,7 @@
 #include "structure/prerootdata.h"
 #include "structure/rootdata.h"
 #include "structure/weylsize.h"
+#include "utilities/hashtable.h"
 #include "utilities/setutils.h"
 
 namespace vorel {
@@ -619,8 +620,16 @@ TEST(TwistedWeylGroup, DualTwist) {
 TEST(TwistedWeylGroup, HashOfTheIdentityIsZero) {
   for (std::size_t m = 1; m <= (1u << 20); m <<= 1)
     EXPECT_EQ(weyl::TI_Entry(weyl::Identity).hashCode(m), 0u);
-  WeylGroup A3(cartan('A', 3));
-  EXPECT_LT(weyl::TI_Entry(A3.longest()).hashCode(256), 256u);
+  // A hash table over a pool of Weyl group elements stores each of the 2^16
+  // elements of W(A1^16) once, through many doublings.
+  std::vector<lietype::SimpleLieType> factors(16, lietype::SimpleLieType('A', 1));
+  WeylGroup W(lietype::LieType(factors.begin(), factors.end()).Cartan_matrix());
+  std::vector<WeylElt> pool;
+  hashtable::HashTable<weyl::TI_Entry, unsigned int> table(pool);
+  for (int round = 0; round < 2; ++round)
+    for (unsigned long a = 0; a < W.order().toUlong(); ++a)
+      EXPECT_EQ(table.match(W.toWeylElt(a)), a);
+  EXPECT_EQ(pool.size(), 1u << 16);
 }
 
 }  // namespace
