@@ -195,20 +195,33 @@ void normalSpanAdd(std::vector<BitVector<dim>>& list, std::vector<std::size_t>& 
 }
 
 // Replaces list by the reduced echelon basis of its span, sorted by
-// increasing pivot; pivotSet := the set of its pivots.
+// increasing pivot; pivotSet := the set of its pivots. The vectors are fed in
+// order to normalSpanAdd on an empty list, done in place (no allocation).
 template <unsigned dim>
 void normalize(bitset::BitSet<dim>& pivotSet, std::vector<BitVector<dim>>& list) {
-  std::vector<BitVector<dim>> basis;
-  std::vector<std::size_t> pivots;
-  basis.reserve(list.size());
-  pivots.reserve(list.size());
-  for (const BitVector<dim>& v : list)
-    normalSpanAdd(basis, pivots, v);
-  std::sort(basis.begin(), basis.end(), comparison::Compare<FirstBit>());
+  std::array<std::uint64_t, dim> basis;  // words of list[0 .. rank), kept reduced
+  std::array<unsigned, dim> pivots;
+  std::size_t rank = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::uint64_t w = list[i].data().to_ulong();
+    for (std::size_t k = 0; k < rank; ++k)  // branch-free reduction
+      w ^= basis[k] & (std::uint64_t(0) - ((w >> pivots[k]) & 1));
+    if (w == 0)
+      continue;
+    const unsigned p = bits::firstBit(w);
+    for (std::size_t k = 0; k < rank; ++k)
+      basis[k] ^= w & (std::uint64_t(0) - ((basis[k] >> p) & 1));
+    pivots[rank] = p;
+    basis[rank] = w;
+    list[rank++] = list[i];  // keeps the size; the bits are written below
+  }
+  list.resize(rank, BitVector<dim>());
   pivotSet.reset();
-  for (std::size_t p : pivots)
-    pivotSet.set(p);
-  list.swap(basis);
+  for (std::size_t k = 0; k < rank; ++k) {
+    list[k].setData(bitset::BitSet<dim>(basis[k]));
+    pivotSet.set(pivots[k]);
+  }
+  std::sort(list.begin(), list.end(), comparison::Compare<FirstBit>());
 }
 
 // Finds x (of size the length m of b) with sum x_j b_j = a over Z/2, where the
@@ -217,41 +230,36 @@ void normalize(bitset::BitSet<dim>& pivotSet, std::vector<BitVector<dim>>& list)
 template <unsigned dim>
 bool firstSolution(BitVector<dim>& x, const std::vector<BitVector<dim>>& b,
                    const BitVector<dim>& a) {
+  static_assert(dim < 64, "bit 63 holds the right side");
   const std::size_t n = a.size();
-  // reduced equations over the variables, their pivots and right sides
-  std::array<bitset::BitSet<dim>, dim> equation;
+  // row i: the set of j with b_j having coordinate i set; its right side is
+  // kept in bit 63, above every variable
+  const std::uint64_t rightBit = std::uint64_t(1) << 63;
+  std::array<std::uint64_t, dim> row{};
+  for (std::size_t j = 0; j < b.size(); ++j)
+    for (typename bitset::BitSet<dim>::iterator it = b[j].data().begin(); it(); ++it)
+      row[*it] |= std::uint64_t(1) << j;
+  // reduced equations with their right sides, and their pivots
+  std::array<std::uint64_t, dim> equation;
   std::array<unsigned, dim> pivot;
-  std::array<bool, dim> rightSide;
   std::size_t stored = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    bitset::BitSet<dim> row;
-    for (std::size_t j = 0; j < b.size(); ++j)
-      if (b[j][i])
-        row.set(j);
-    bool f = a[i];
+    std::uint64_t r = row[i] | (a[i] ? rightBit : 0);
     for (std::size_t k = 0; k < stored; ++k)
-      if (row.test(pivot[k])) {
-        row ^= equation[k];
-        f ^= rightSide[k];
-      }
-    if (row.any()) {
-      const unsigned p = row.firstBit();
+      r ^= equation[k] & (std::uint64_t(0) - ((r >> pivot[k]) & 1));
+    if ((r & ~rightBit) != 0) {
+      const unsigned p = bits::firstBit(r);
       for (std::size_t k = 0; k < stored; ++k)
-        if (equation[k].test(p)) {
-          equation[k] ^= row;
-          rightSide[k] ^= f;
-        }
-      equation[stored] = row;
-      pivot[stored] = p;
-      rightSide[stored] = f;
-      ++stored;
-    } else if (f) {
+        equation[k] ^= r & (std::uint64_t(0) - ((equation[k] >> p) & 1));
+      equation[stored] = r;
+      pivot[stored++] = p;
+    } else if (r != 0) {  // 0 = 1
       return false;
     }
   }
   x = BitVector<dim>(b.size());
   for (std::size_t k = 0; k < stored; ++k)
-    x.set(pivot[k], rightSide[k]);
+    x.set(pivot[k], (equation[k] & rightBit) != 0);
   return true;
 }
 
