@@ -269,9 +269,20 @@ weyl::WeylWord RootSystem::reflectionWord(RootNbr n) const {
 
 RootList RootSystem::high_roots() const {
   RootList result;
-  for (std::size_t i = numPosRoots(); i-- > 0;)
-    if (ri[i].ascents.none())
+  for (std::size_t i = numPosRoots(); i-- > 0;) {
+    if (ri[i].ascents.any())
+      continue;
+    // a dominant root is highest when no simple root can be added to it (in
+    // B, C, F and G the highest short root is dominant too)
+    bool highest = true;
+    for (std::size_t k = 0; k < rk && highest; ++k) {
+      Byte_vector v = ri[i].root;
+      ++v[k];
+      highest = lookupPositive(v) == numPosRoots();
+    }
+    if (highest)
       result.push_back(numPosRoots() + i);
+  }
   return result;
 }
 

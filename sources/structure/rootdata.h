@@ -151,8 +151,8 @@ class RootSystem {
   // of the form b_1 ... b_k s b_k ... b_1.
   weyl::WeylWord reflectionWord(RootNbr n) const;
 
-  // The positive roots without ascents (the highest root of each simple
-  // component), in decreasing order of root number.
+  // The highest root of each simple component (a positive root to which no
+  // simple root can be added), in decreasing order of root number.
   RootList high_roots() const;
 
   // From the images (root numbers) of the r simple roots under a Weyl group
