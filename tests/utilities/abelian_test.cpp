@@ -402,12 +402,6 @@ TEST(AbelianTest, Homomorphisms) {
   }
 }
 
-}  // namespace
-}  // namespace vorel
-
-namespace vorel {
-namespace {
-
 TEST(AbelianDeathTest, LeftApplyWithAFactorBeyondTwoToThe32EndsTheProgram) {
   const FiniteAbelianGroup A(GroupType{1ul << 33});
   matrix::Matrix<unsigned long> M(1, 1, 3ul);
