@@ -171,7 +171,7 @@ int WeylGroup::leftMultIn(WeylElt& w, Generator s) const {
   int drops = 0;
   for (std::size_t i = k; i <= s; ++i)
     for (Generator c : d_transducer[i].wordPiece(w[i]))
-      if (multIn(b, c) < 0) ++drops;
+      if (multInBelow(b, c, s + 1) < 0) ++drops;
   for (std::size_t i = k; i <= s; ++i) w[i] = b[i];
   return 1 - 2 * drops;
 }
@@ -189,7 +189,7 @@ bool WeylGroup::hasDescent(Generator s, const WeylElt& w) const {
   WeylElt b = genIn(s);
   for (std::size_t i = k; i <= s; ++i)
     for (Generator c : d_transducer[i].wordPiece(w[i]))
-      if (multIn(b, c) < 0) return true;
+      if (multInBelow(b, c, s + 1) < 0) return true;
   return false;
 }
 

@@ -131,17 +131,7 @@ class WeylGroup {
 
   // w := w.s for an internal generator s; +1 if the length grows, -1 if not.
   int multIn(WeylElt& w, Generator s) const {
-    for (std::size_t r = d_rank; r-- > 0;) {
-      const Transducer& T = d_transducer[r];
-      unsigned char a = w[r];
-      Generator c = T.out(a, s);
-      if (c == UndefGenerator) {
-        w[r] = T.shift(a, s);
-        return w[r] > a ? 1 : -1;
-      }
-      s = c;
-    }
-    return 1;  // not reached: level 0 absorbs generator 0
+    return multInBelow(w, s, d_rank);
   }
   // w := w.word (internal letters, in order); returns the net length change.
   int multIn(WeylElt& w, const WeylWord& word) const;
@@ -232,6 +222,23 @@ class WeylGroup {
   Generator internal(Generator s) const { return d_in[s]; }
   Generator outer(Generator s) const { return d_out[s]; }
   Generator firstNonCommuting(Generator s) const { return d_min_star[s]; }
+
+ private:
+  // w := w.s for an internal s, when the pieces of w at levels top and
+  // above are 0 (identity states pass every lower generator through).
+  int multInBelow(WeylElt& w, Generator s, std::size_t top) const {
+    for (std::size_t r = top; r-- > 0;) {
+      const Transducer& T = d_transducer[r];
+      unsigned char a = w[r];
+      Generator c = T.out(a, s);
+      if (c == UndefGenerator) {
+        w[r] = T.shift(a, s);
+        return w[r] > a ? 1 : -1;
+      }
+      s = c;
+    }
+    return 1;  // not reached: level 0 absorbs generator 0
+  }
 };
 
 // ---------------------------------------------------------------------------
