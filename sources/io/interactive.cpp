@@ -1,0 +1,244 @@
+#include "io/interactive.h"
+
+#include <cctype>
+#include <iostream>
+#include <sstream>
+
+#include "io/interactive_lattice.h"
+#include "io/interactive_lietype.h"
+#include "io/ioutils.h"
+#include "utilities/error.h"
+
+namespace vorel {
+namespace interactive {
+
+input::InputBuffer type_input_buffer;
+input::InputBuffer inputBuf;
+input::InputBuffer realform_input_buffer;
+input::InputBuffer Cartan_input_buffer;
+input::InputBuffer sr_input_buffer;
+
+input::InputBuffer& common_input() { return inputBuf; }
+input::InputBuffer& sr_input() { return sr_input_buffer; }
+
+namespace {
+
+// Throws the input error when the buffer's answer abandons the dialogue ("?"
+// first, or the end of standard input).
+void checkAbandon(input::InputBuffer& buf) {
+  if (input::hasQuestionMark(buf))
+    throw error::InputError();
+}
+
+// Extracts an unsigned number when the next non-blank character of buf is a
+// digit; false when there is none or it does not fit.
+bool getNumber(input::InputBuffer& buf, unsigned long& v) {
+  buf.clear();
+  ioutils::skipSpaces(buf);
+  if (!std::isdigit(buf.peek()))
+    return false;
+  return static_cast<bool>(buf >> v);
+}
+
+// Whether the involution M of the weight lattice maps the lattice with basis
+// b to itself: B^-1 M B is integral, B the matrix of the columns b.
+bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Vector<int> >& b) {
+  matrix::Matrix<int> B(b);
+  matrix::Matrix<int> Binv(B);
+  int d;
+  Binv.invert(d);
+  matrix::Matrix<int> C = Binv * M * B;
+  for (std::size_t i = 0; i < C.numRows(); ++i)
+    for (std::size_t j = 0; j < C.numColumns(); ++j)
+      if (C(i, j) % d != 0)
+        return false;
+  return true;
+}
+
+void writeMembers(std::ostream& out, const bitmap::BitMap& set) {
+  bool first = true;
+  for (bitmap::BitMap::iterator it = set.begin(); it(); ++it) {
+    if (!first)
+      out << ",";
+    out << *it;
+    first = false;
+  }
+}
+
+}  // namespace
+
+void getInteractive(lietype::LieType& lt) {
+  type_input_buffer.getline(std::cin, "Lie type: ");
+  for (;;) {
+    checkAbandon(type_input_buffer);
+    if (interactive_lietype::checkLieType(type_input_buffer))
+      break;
+    type_input_buffer.getline(std::cin, "Lie type (? to abort): ");
+  }
+  inputBuf.str(type_input_buffer.str());
+  inputBuf.reset();
+  lietype::LieType result;
+  interactive_lietype::readLieType(result, inputBuf);
+  lt.swap(result);
+}
+
+void getInteractive(prerootdata::PreRootDatum& prd, std::vector<matrix::Vector<int> >& b,
+                    const lietype::LieType& lt) {
+  std::vector<int> invf;
+  std::vector<matrix::Vector<int> > basis = lt.Smith_basis(invf);
+  int kind = interactive_lattice::getLattice(invf, basis);
+  if (kind == 1)
+    basis = matrix::standard_basis<int>(lt.rank());
+  else if (kind == 2) {
+    basis = matrix::standard_basis<int>(lt.rank());
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < lt.size(); ++k) {
+      const lietype::SimpleLieType& factor = lt[k];
+      if (factor.type() != 'T')
+        for (std::size_t i = 0; i < factor.rank(); ++i)
+          for (std::size_t j = 0; j < factor.rank(); ++j)
+            basis[offset + i][offset + j] = factor.Cartan_entry(i, j);
+      offset += factor.rank();
+    }
+  }
+  prerootdata::PreRootDatum result(lt, basis);
+  prd.swap(result);
+  b.swap(basis);
+}
+
+void getInteractive(lietype::InnerClassType& ict, const lietype::LieType& lt) {
+  if (!interactive_lietype::checkInnerClass(inputBuf, lt, false)) {
+    inputBuf.getline(std::cin, "enter inner class(es): ");
+    for (;;) {
+      checkAbandon(inputBuf);
+      if (interactive_lietype::checkInnerClass(inputBuf, lt, true))
+        break;
+      inputBuf.getline(std::cin, "enter inner class(es) (? to abort): ");
+    }
+  }
+  lietype::InnerClassType result;
+  interactive_lietype::readInnerClass(result, inputBuf, lt);
+  ict.swap(result);
+}
+
+matrix::Matrix<int> getInnerClass(lietype::Layout& lo, const std::vector<matrix::Vector<int> >& b) {
+  for (;;) {
+    lietype::InnerClassType ict;
+    getInteractive(ict, lo.d_type);
+    matrix::Matrix<int> M = lietype::involution(lo.d_type, ict);
+    if (preservesLattice(M, b)) {
+      lo.d_inner.swap(ict);
+      return matrix::Matrix<int>(M, b);
+    }
+    std::cerr << "sorry, that inner class is not compatible with the weight lattice" << std::endl;
+  }
+}
+
+void getGroupData(lietype::Layout& lo, prerootdata::PreRootDatum& prd,
+                  matrix::Matrix<int>& theta) {
+  lietype::LieType lt;
+  getInteractive(lt);
+  prerootdata::PreRootDatum datum;
+  std::vector<matrix::Vector<int> > b;
+  getInteractive(datum, b, lt);
+  lietype::Layout layout(lt);
+  matrix::Matrix<int> M = getInnerClass(layout, b);
+  std::swap(lo, layout);
+  prd.swap(datum);
+  theta.swap(M);
+}
+
+unsigned long get_bounded_int(input::InputBuffer& buf, const char* prompt, unsigned long n) {
+  buf.getline(std::cin, prompt);
+  for (;;) {
+    checkAbandon(buf);
+    unsigned long v;
+    if (getNumber(buf, v) && v < n)
+      return v;
+    std::cout << "sorry, value must be between 0 and " << n - 1 << std::endl;
+    buf.getline(std::cin, "try again (? to abort): ");
+  }
+}
+
+void getInteractive(unsigned long& c, const char* prompt, const bitmap::BitMap& set,
+                    input::InputBuffer* buf) {
+  unsigned long v;
+  if (buf != nullptr && getNumber(*buf, v) && v < set.capacity() && set.isMember(v)) {
+    c = v;
+    return;
+  }
+  input::InputBuffer answer;
+  answer.getline(std::cin, prompt);
+  for (;;) {
+    checkAbandon(answer);
+    if (getNumber(answer, v) && v < set.capacity() && set.isMember(v)) {
+      c = v;
+      return;
+    }
+    std::cout << "sorry, value must be one of ";
+    writeMembers(std::cout, set);
+    std::cout << std::endl;
+    answer.getline(std::cin, "try again (? to abort): ");
+  }
+}
+
+void bitMapPrompt(std::string& out, const char* text, const bitmap::BitMap& set) {
+  std::ostringstream prompt;
+  prompt << text << " (one of ";
+  writeMembers(prompt, set);
+  prompt << "): ";
+  out = prompt.str();
+}
+
+unsigned long get_Cartan_class(const bitmap::BitMap& set) {
+  if (set.size() == 1) {
+    unsigned long c = set.front();
+    std::cout << "the unique conjugacy class of Cartan subgroups is #" << c << "." << std::endl;
+    return c;
+  }
+  std::string prompt;
+  bitMapPrompt(prompt, "choose Cartan class", set);
+  unsigned long c;
+  getInteractive(c, prompt.c_str(), set, &Cartan_input_buffer);
+  return c;
+}
+
+matrix::Vector<int> get_weight(input::InputBuffer& buf, const char* prompt, unsigned long n) {
+  buf.getline(std::cin, prompt);
+  checkAbandon(buf);
+  matrix::Vector<int> v(n);
+  for (unsigned long i = 0; i < n; ++i) {
+    ioutils::skipSpaces(buf);
+    int c = buf.peek();
+    if (!std::isdigit(c) && c != '-')
+      throw error::InputError();
+    if (!(buf >> v[i]))  // a lone "-", or a number out of the range of int
+      throw error::InputError();
+  }
+  return v;
+}
+
+std::string getFileName(const std::string& prompt) {
+  input::InputBuffer answer;
+  answer.getline(std::cin, prompt.c_str());
+  checkAbandon(answer);
+  std::string name;
+  answer >> name;
+  return name;
+}
+
+bool open_binary_file(std::ofstream& f, const std::string& prompt) {
+  for (;;) {
+    std::string name = getFileName(prompt);
+    if (name.empty())
+      return false;
+    f.clear();
+    f.open(name.c_str(), std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
+    if (f.is_open())
+      return true;
+    std::cerr << "Failed to open file for writing, try again." << std::endl;
+  }
+}
+
+}  // namespace interactive
+}  // namespace vorel

@@ -1,0 +1,83 @@
+// Text utilities of the reports and dialogues: digit counts for column
+// widths, a blank skipper for the choice questions, and the two file objects
+// through which reports are written and binary files are read.
+#ifndef VOREL_IO_IOUTILS_H
+#define VOREL_IO_IOUTILS_H
+
+#include <fstream>
+#include <iosfwd>
+#include <ostream>
+#include <string>
+
+namespace vorel {
+namespace ioutils {
+
+// The number of digits of a written in the given base (at least 2); at
+// least 1, so digits(0, 10) = 1 and digits(10, 10) = 2.
+unsigned long digits(unsigned long a, unsigned long base);
+
+// Reads and discards characters while the next one is white space in the C
+// locale (blank, tab, newline, vertical tab, form feed, carriage return).
+// Returns the stream.
+std::istream& skipSpaces(std::istream& in);
+
+// The output stream of a report. The constructor asks "Name an output file
+// (return for stdout, ? to abandon): "; an empty answer gives standard
+// output, a name a new file opened for writing and truncated. A name that
+// cannot be opened writes "Failed to open file for writing, try again." on
+// standard error and asks again. Throws error::InputError when the answer
+// begins with "?" or standard input has ended (no file is created then).
+// Used as an output stream while it lives; the destructor closes the file
+// it opened and never closes standard output.
+class OutputFile {
+  std::ostream* d_stream;
+  bool d_owns;  // whether d_stream is a file stream created here
+
+ public:
+  OutputFile();
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  operator std::ostream&() { return *d_stream; }
+  std::ostream& stream() { return *d_stream; }
+
+  template <typename T>
+  std::ostream& operator<<(const T& value) {
+    return *d_stream << value;
+  }
+  std::ostream& operator<<(std::ostream& (*manipulator)(std::ostream&)) {
+    return *d_stream << manipulator;
+  }
+};
+
+// An input file chosen by the user. The constructor asks "Give input file
+// for ", the description, " (? to abandon): " until a file opens for
+// reading with the given flags (reading is always added); after each
+// failure it writes "Failure opening file, try again." on standard output.
+// Throws error::InputError when the answer begins with "?" or standard
+// input has ended. Used as an input file stream while it lives; the
+// destructor closes the file.
+class InputFile {
+  std::ifstream* d_stream;
+
+ public:
+  InputFile(const std::string& description,
+            std::ios_base::openmode mode = std::ios_base::in);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  operator std::ifstream&() { return *d_stream; }
+  std::ifstream& stream() { return *d_stream; }
+
+  template <typename T>
+  std::istream& operator>>(T& value) {
+    return *d_stream >> value;
+  }
+};
+
+}  // namespace ioutils
+}  // namespace vorel
+
+#endif

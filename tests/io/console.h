@@ -1,0 +1,44 @@
+// Test helper: standard input read from a string, standard output and
+// standard error captured, for as long as the object lives.
+#ifndef VOREL_TESTS_IO_CONSOLE_H
+#define VOREL_TESTS_IO_CONSOLE_H
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace vorel {
+namespace testing {
+
+class Console {
+  std::istringstream d_in;
+  std::ostringstream d_out;
+  std::ostringstream d_err;
+  std::streambuf* d_oldIn;
+  std::streambuf* d_oldOut;
+  std::streambuf* d_oldErr;
+
+ public:
+  explicit Console(const std::string& input = "") : d_in(input) {
+    std::cin.clear();
+    d_oldIn = std::cin.rdbuf(d_in.rdbuf());
+    d_oldOut = std::cout.rdbuf(d_out.rdbuf());
+    d_oldErr = std::cerr.rdbuf(d_err.rdbuf());
+  }
+  ~Console() {
+    std::cin.rdbuf(d_oldIn);
+    std::cout.rdbuf(d_oldOut);
+    std::cerr.rdbuf(d_oldErr);
+    std::cin.clear();
+  }
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  std::string out() const { return d_out.str(); }
+  std::string err() const { return d_err.str(); }
+};
+
+}  // namespace testing
+}  // namespace vorel
+
+#endif
