@@ -1,0 +1,173 @@
+// The complex reductive group with an inner class of real forms, and the
+// enumeration of its Cartan classes.
+//
+// The group is a root datum with a distinguished involution theta of the
+// character lattice (theta permutes the simple roots). Its constructor
+// finds every Cartan class of the inner class as a canonical twisted
+// involution, starting from the fundamental class (the identity) and
+// following Cayley transforms through imaginary roots; it attaches to each
+// class the real forms it carries, with representative torus parts, and
+// then, following inverse Cayley transforms through real roots from the most
+// split class, the dual real forms it carries. Real forms are the weak real
+// forms of the fundamental fiber, dual real forms those of the dual
+// fundamental fiber; real form 0 is the quasisplit one.
+#ifndef VOREL_STRUCTURE_COMPLEXREDGP_H
+#define VOREL_STRUCTURE_COMPLEXREDGP_H
+
+#include <cstddef>
+#include <vector>
+
+#include "structure/cartanclass.h"
+#include "structure/rootdata.h"
+#include "structure/tits.h"
+#include "structure/weyl.h"
+#include "utilities/bitmap.h"
+#include "utilities/bitset.h"
+#include "utilities/matrix.h"
+#include "utilities/poset.h"
+#include "utilities/setutils.h"
+
+namespace vorel {
+namespace complexredgp {
+
+typedef std::size_t CartanNbr;
+typedef std::size_t RealFormNbr;
+// A set of generators of the Weyl group.
+typedef bitset::BitSet<16> GeneratorSet;
+// A torus part of an adjoint Tits group, as its bit set.
+typedef bitset::BitSet<16> TorusBits;
+
+class ComplexReductiveGroup {
+ public:
+  // One Cartan class.
+  struct C_info {
+    weyl::WeylElt tw;                       // canonical twisted involution
+    bitmap::BitMap rep;                     // real forms carried
+    bitmap::BitMap dual_rep;                // dual real forms carried
+    std::vector<TorusBits> real_forms;      // representative of each carried real form
+    std::vector<TorusBits> dual_real_forms; // the same for the dual real forms
+    bitmap::BitMap below;                   // Cayley predecessors
+    cartanclass::CartanClass* class_pt;     // built on request, owned by the group
+    std::vector<RealFormNbr> real_labels;       // per weak real form of the fiber
+    std::vector<RealFormNbr> dual_real_labels;  // per weak real form of the dual fiber
+
+    // Class number n with canonical involution tw, no real forms yet.
+    C_info(const ComplexReductiveGroup& G, const weyl::WeylElt& tw, CartanNbr n);
+  };
+
+ private:
+  rootdata::RootDatum d_rootDatum;
+  rootdata::RootDatum d_dualRootDatum;
+  cartanclass::Fiber d_fundamental;      // its torus holds theta
+  cartanclass::Fiber d_dualFundamental;
+  weyl::WeylGroup d_W;
+  tits::TitsGroup d_titsGroup;           // its base is the twisted Weyl group
+  tits::TitsGroup d_dualTitsGroup;
+  setutils::Permutation d_rootTwist;     // the twist acting on all roots
+  std::vector<C_info> d_Cartan;          // in order of discovery
+  poset::Poset d_CartanOrder;
+  std::vector<CartanNbr> d_mostSplit;    // per real form
+
+ public:
+  // The group of the root datum rd with the inner class of theta, an integer
+  // matrix on the character lattice that maps each simple root to a simple
+  // root. Computes all Cartan classes with their real forms and dual real
+  // forms; the class objects are not built here.
+  ComplexReductiveGroup(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
+  ComplexReductiveGroup(const ComplexReductiveGroup&) = delete;
+  ComplexReductiveGroup& operator=(const ComplexReductiveGroup&) = delete;
+  // Deletes every class object that was built.
+  ~ComplexReductiveGroup();
+
+  // Replaces tw by the canonical representative of its twisted conjugacy
+  // class with respect to the generators in gens; returns c with
+  // new tw = c^-1.(old tw).twist(c).
+  weyl::WeylElt canonicalize(weyl::WeylElt& tw, GeneratorSet gens) const;
+  // The number of the Cartan class of the twisted involution tw; all bits
+  // set when its canonical form is not among the classes.
+  CartanNbr class_number(weyl::WeylElt tw) const;
+  // The lattice action of tw times theta.
+  matrix::Matrix<int> involutionMatrix(const weyl::WeylElt& tw) const;
+  // The permutation of the simple generators induced by theta.
+  setutils::Permutation simple_twist() const;
+
+  std::size_t semisimpleRank() const { return d_rootDatum.semisimpleRank(); }
+  std::size_t rank() const { return d_rootDatum.rank(); }
+  std::size_t numCartanClasses() const { return d_Cartan.size(); }
+  std::size_t numRealForms() const { return d_fundamental.numRealForms(); }
+  std::size_t numDualRealForms() const { return d_dualFundamental.numRealForms(); }
+
+  const rootdata::RootDatum& rootDatum() const { return d_rootDatum; }
+  const rootdata::RootSystem& rootSystem() const { return d_rootDatum; }
+  const rootdata::RootDatum& dualRootDatum() const { return d_dualRootDatum; }
+  const cartanclass::Fiber& fundamental() const { return d_fundamental; }
+  const cartanclass::Fiber& dualFundamental() const { return d_dualFundamental; }
+  // The distinguished involution.
+  const matrix::Matrix<int>& distinguished() const { return d_fundamental.involution(); }
+  const weyl::WeylGroup& weylGroup() const { return d_W; }
+  const weyl::TwistedWeylGroup& twistedWeylGroup() const { return d_titsGroup; }
+  const tits::TitsGroup& titsGroup() const { return d_titsGroup; }
+  const tits::TitsGroup& dualTitsGroup() const { return d_dualTitsGroup; }
+  const setutils::Permutation& rootTwist() const { return d_rootTwist; }
+  const poset::Poset& CartanOrder() const { return d_CartanOrder; }
+  // The most split Cartan class of real form rf.
+  CartanNbr mostSplit(RealFormNbr rf) const { return d_mostSplit[rf]; }
+
+  // The record of class c.
+  const C_info& Cartan_info(CartanNbr c) const { return d_Cartan[c]; }
+  const weyl::WeylElt& involution_of_Cartan(CartanNbr c) const { return d_Cartan[c].tw; }
+  // The real forms (dual real forms) that class c carries.
+  const bitmap::BitMap& real_forms(CartanNbr c) const { return d_Cartan[c].rep; }
+  const bitmap::BitMap& dual_real_forms(CartanNbr c) const { return d_Cartan[c].dual_rep; }
+  // The representative torus part of real form rf (dual real form) at class c.
+  TorusBits representative(CartanNbr c, RealFormNbr rf) const {
+    return d_Cartan[c].real_forms[rf];
+  }
+  TorusBits dual_representative(CartanNbr c, RealFormNbr drf) const {
+    return d_Cartan[c].dual_real_forms[drf];
+  }
+  // The classes from which a Cayley transform leads to class c.
+  const bitmap::BitMap& Cayley_predecessors(CartanNbr c) const { return d_Cartan[c].below; }
+  // The group's real form number of each weak real form of the fiber (dual
+  // fiber) of class c; empty until the class object is built.
+  const std::vector<RealFormNbr>& real_labels(CartanNbr c) const {
+    return d_Cartan[c].real_labels;
+  }
+  const std::vector<RealFormNbr>& dual_real_labels(CartanNbr c) const {
+    return d_Cartan[c].dual_real_labels;
+  }
+
+  // The sum of the positive real (imaginary) roots of the involution of tw.
+  matrix::Vector<int> posRealRootSum(const weyl::WeylElt& tw) const;
+  matrix::Vector<int> posImaginaryRootSum(const weyl::WeylElt& tw) const;
+  // s_r.w, for a root number r.
+  weyl::WeylElt reflection(rootdata::RootNbr r, const weyl::WeylElt& w) const;
+  // v := w.theta.v.
+  void twisted_act(const weyl::WeylElt& w, matrix::Vector<int>& v) const;
+
+ private:
+  // Attaches the real forms to the classes found by Cayley transforms.
+  void imaginaryPass();
+  // Attaches the dual real forms, by inverse Cayley transforms.
+  void realPass();
+};
+
+// The twist of the distinguished involution theta: entry i is the position
+// of the simple root theta(alpha_i), for i below the semisimple rank.
+weyl::WeylInterface make_twist(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
+
+// Splits the twisted involution tw of tW into a set of Cayley roots (made
+// long-orthogonal, a set over all root numbers of rs) and a cross word.
+void Cayley_and_cross_part(bitmap::BitMap& cayley, weyl::WeylWord& cross,
+                           const weyl::WeylElt& tw, const rootdata::RootSystem& rs,
+                           const weyl::TwistedWeylGroup& tW);
+
+// For each letter of word from the last to the first, replaces every root
+// of roots by its image under that simple reflection.
+void crossTransform(rootdata::RootList& roots, const weyl::WeylWord& word,
+                    const rootdata::RootSystem& rs);
+
+}  // namespace complexredgp
+}  // namespace vorel
+
+#endif
