@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -161,6 +162,21 @@ TEST(BitVector, NormalizeAndSpanAddAgainstSpans) {
     }
     EXPECT_EQ(span(echelon), whole);
     EXPECT_EQ(echelon.size(), reduced.size());
+
+    std::vector<bitvector::BitVector<17>> normal;  // kept reduced at every step
+    std::vector<std::size_t> normalPivots;
+    for (const auto& v : list) {
+      bitvector::normalSpanAdd(normal, normalPivots, v);
+      for (std::size_t i = 0; i < normal.size(); ++i) {
+        EXPECT_EQ(normal[i].firstBit(), normalPivots[i]);
+        for (std::size_t j = 0; j < normal.size(); ++j)
+          EXPECT_EQ(normal[i][normalPivots[j]], i == j);
+      }
+    }
+    EXPECT_EQ(span(normal), whole);
+    std::sort(normal.begin(), normal.end(),
+              comparison::Compare<bitvector::FirstBit>());
+    EXPECT_EQ(normal, std::vector<bitvector::BitVector<17>>(reduced.begin(), reduced.end()));
     for (std::size_t i = 0; i < echelon.size(); ++i) {
       EXPECT_EQ(echelon[i].firstBit(), pivotList[i]);
       for (std::size_t j = 0; j < i; ++j)
