@@ -102,38 +102,6 @@ unsigned long FiniteAbelianGroup::order(const bitmap::BitMap& B, GrpNbr x) const
   return n;
 }
 
-unsigned long FiniteAbelianGroup::pairing(const GrpArr& a, const GrpArr& b) const {
-  const unsigned long m = annihilator();
-  unsigned long result = 0;
-  for (std::size_t i = 0; i < d_type.size(); ++i)
-    result = (result + a[i] * b[i] % m * d_cotype[i]) % m;
-  return result;
-}
-
-unsigned long FiniteAbelianGroup::pairing(const GrpArr& a, const GrpArr& b,
-                                          unsigned long n) const {
-  return n * pairing(a, b) / annihilator();
-}
-
-GrpArr& FiniteAbelianGroup::leftApply(GrpArr& a, const matrix::Matrix<unsigned long>& M) const {
-  GrpArr result(d_type.size(), 0);
-  for (std::size_t i = 0; i < d_type.size(); ++i) {
-    const unsigned long t = d_type[i];
-    for (std::size_t j = 0; j < a.size(); ++j) {
-      unsigned long product = a[j] % t;
-      arithmetic::modProd(product, M(i, j) % t, t);
-      result[i] = addMod(result[i], product, t);
-    }
-  }
-  a.swap(result);
-  return a;
-}
-
-GrpNbr FiniteAbelianGroup::leftApply(GrpNbr x, const matrix::Matrix<unsigned long>& M) const {
-  GrpArr a = toArray(x);
-  return to_GrpNbr(leftApply(a, M), d_type);
-}
-
 void to_array(GrpArr& a, GrpNbr x, const GroupType& type) {
   for (std::size_t i = 0; i < type.size(); ++i) {
     a[i] = x % type[i];
@@ -242,6 +210,38 @@ void basis(std::vector<matrix::Vector<int> >& b, const bitmap::BitMap& B,
 }
 
 // The remaining operations have no caller in the command set.
+
+unsigned long FiniteAbelianGroup::pairing(const GrpArr& a, const GrpArr& b) const {
+  const unsigned long m = annihilator();
+  unsigned long result = 0;
+  for (std::size_t i = 0; i < d_type.size(); ++i)
+    result = (result + a[i] * b[i] % m * d_cotype[i]) % m;
+  return result;
+}
+
+unsigned long FiniteAbelianGroup::pairing(const GrpArr& a, const GrpArr& b,
+                                          unsigned long n) const {
+  return n * pairing(a, b) / annihilator();
+}
+
+GrpArr& FiniteAbelianGroup::leftApply(GrpArr& a, const matrix::Matrix<unsigned long>& M) const {
+  GrpArr result(d_type.size(), 0);
+  for (std::size_t i = 0; i < d_type.size(); ++i) {
+    const unsigned long t = d_type[i];
+    for (std::size_t j = 0; j < a.size(); ++j) {
+      unsigned long product = a[j] % t;
+      arithmetic::modProd(product, M(i, j) % t, t);
+      result[i] = addMod(result[i], product, t);
+    }
+  }
+  a.swap(result);
+  return a;
+}
+
+GrpNbr FiniteAbelianGroup::leftApply(GrpNbr x, const matrix::Matrix<unsigned long>& M) const {
+  GrpArr a = toArray(x);
+  return to_GrpNbr(leftApply(a, M), d_type);
+}
 
 void toEndomorphism(matrix::Matrix<unsigned long>& E, const matrix::Matrix<int>& M,
                     const FiniteAbelianGroup& A) {
