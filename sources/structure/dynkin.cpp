@@ -339,7 +339,7 @@ lietype::LieType Lie_type(const matrix::Matrix<int>& M, bool bourbaki, bool chec
   if (!check)
     return result;
 
-  // both orders put the long node of G2 first: compare in that numbering
+  // the Bourbaki order puts the long node of G2 first: compare in that numbering
   lietype::LieType model;
   for (const lietype::SimpleLieType& factor : result) {
     const char t = factor.type();
@@ -348,9 +348,13 @@ lietype::LieType Lie_type(const matrix::Matrix<int>& M, bool bourbaki, bool chec
       throw std::runtime_error(notCartan);
     model.push_back(lietype::SimpleLieType(t == 'G' ? 'g' : t, n));
   }
-  for (std::size_t j = 0; j < a.size(); ++j)
-    for (std::size_t k = 0; k < a.size(); ++k)
-      if (M(a[j], a[k]) != model.Cartan_entry(j, k))
+  // the Bourbaki order is the one in which the letters number the nodes
+  std::vector<char> unused;
+  std::vector<std::size_t> unusedSizes;
+  const setutils::Permutation b = bourbaki ? a : order(d, true, unused, unusedSizes);
+  for (std::size_t j = 0; j < b.size(); ++j)
+    for (std::size_t k = 0; k < b.size(); ++k)
+      if (M(b[j], b[k]) != model.Cartan_entry(j, k))
         throw std::runtime_error(notCartan);
   return result;
 }

@@ -76,7 +76,8 @@ setutils::Permutation bourbaki(const DynkinDiagram& d);
 lietype::LieType Lie_type(const matrix::Matrix<int>& M);
 
 // The Lie type, with a set to the normal order (bourbaki false) or the
-// Bourbaki order (bourbaki true). With check true, M is validated: throws
+// Bourbaki order (bourbaki true). With check true, M is validated (read in
+// the Bourbaki order, it must be the Cartan matrix of the type found): throws
 // std::runtime_error "Non square (Cartan) matrix", "Rank of matrix exceeds
 // implementation limit", or "Not a Cartan matrix of any semisimple type".
 lietype::LieType Lie_type(const matrix::Matrix<int>& M, bool bourbaki, bool check,

@@ -193,6 +193,10 @@ TEST(Dynkin, CheckedLieTypeErrors) {
   f5(1, 2) = -2;
   EXPECT_EQ(message(f5), "Not a Cartan matrix of any semisimple type");
   EXPECT_EQ(message(parse("G2.E8.B3").Cartan_matrix()), "");
+  // the normal order is returned, the check still passes
+  const LieType checked = dynkin::Lie_type(parse("B3.D5").Cartan_matrix(), false, true, a);
+  EXPECT_EQ(str(checked), "B3.D5");
+  EXPECT_EQ(vec(a), (std::vector<std::size_t>{2, 1, 0, 6, 7, 5, 4, 3}));
   EXPECT_EQ(str(dynkin::Lie_type(parse("G2.E8.B3").Cartan_matrix(), true, true, a)), "G2.E8.B3");
 }
 
