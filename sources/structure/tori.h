@@ -40,10 +40,10 @@ class RealTorus {
   std::size_t rank() const { return d_rank; }
   // The number of coordinate pairs that tau exchanges in a diagonal form.
   std::size_t complexRank() const { return d_complexRank; }
-  // The rank of the minus lattice.
-  std::size_t compactRank() const { return d_minus.size(); }
-  // The rank of the plus lattice.
-  std::size_t splitRank() const { return d_plus.size(); }
+  // The rank of the plus lattice (full for a compact torus).
+  std::size_t compactRank() const { return d_plus.size(); }
+  // The rank of the minus lattice (full for a split torus).
+  std::size_t splitRank() const { return d_minus.size(); }
   const matrix::Matrix<int>& involution() const { return d_involution; }
   const LatticeBasis& plusLattice() const { return d_plus; }
   const LatticeBasis& minusLattice() const { return d_minus; }

@@ -136,8 +136,13 @@ TEST(RealTorus, EdgeCases) {
   // The split torus of rank one (tau = -1 on the characters): R^x, two
   // components; the compact one (tau = 1): the circle, connected.
   IntMatrix minusOne(1, 1, -1);
-  EXPECT_EQ(tori::RealTorus(minusOne).componentGroup().dimension(), 1u);
-  EXPECT_EQ(tori::RealTorus(IntMatrix(1)).componentGroup().dimension(), 0u);
+  tori::RealTorus split(minusOne), compact((IntMatrix(1)));
+  EXPECT_EQ(split.componentGroup().dimension(), 1u);
+  EXPECT_EQ(split.splitRank(), 1u);
+  EXPECT_EQ(split.compactRank(), 0u);
+  EXPECT_EQ(compact.componentGroup().dimension(), 0u);
+  EXPECT_EQ(compact.compactRank(), 1u);
+  EXPECT_EQ(compact.splitRank(), 0u);
 
   // The exchange of the two coordinates of Z^2: lines of (1,1) and (1,-1).
   tori::RealTorus C(normalForm(0, 0, 1));
