@@ -160,11 +160,6 @@ class WeylGroup {
   }
   // Whether the outer generator s is a left descent of w (l(s.w) < l(w)).
   bool hasDescent(Generator s, const WeylElt& w) const;
-  // Whether the outer generator s is a right descent of w (l(w.s) < l(w)).
-  bool hasRightDescent(Generator s, const WeylElt& w) const {
-    WeylElt v = w;
-    return multIn(v, d_in[s]) < 0;
-  }
   // An outer left descent of w (that of the lowest level with a nonzero
   // piece); 255 for the identity.
   Generator leftDescent(const WeylElt& w) const;

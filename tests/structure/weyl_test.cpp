@@ -195,6 +195,11 @@ TEST(WeylGroup, OrderAndLongestElementOfEverySimpleTypeUpToRank8) {
                   .toUlong(),
               t.order);
   }
+  lietype::LieType product{{'A', 2}, {'T', 1}, {'B', 2}};
+  EXPECT_EQ(weylsize::weylSize(product).toUlong(), 48u);
+  lietype::LieType semisimple{{'A', 2}, {'B', 2}};
+  EXPECT_EQ(WeylGroup(semisimple.Cartan_matrix()).order().toUlong(), 48u);
+
   WeylGroup E8(cartan('E', 8));
   EXPECT_EQ(E8.order().toUlong(), 696729600ul);
   EXPECT_EQ(E8.transducer(7).size(), 240u);
