@@ -1,6 +1,7 @@
 // Stream insertion of the basic value types of the reports (simple Lie
 // types, Lie types, inner class types, integer vectors, Weyl words, bit
-// vectors), and the generic sequence printer.
+// vectors), and the generic sequence printer. The binary integer functions
+// of the namespace come with utilities/basic_io.h, included here.
 //
 // weyl::WeylWord is a standard vector of bytes, so its operator is not found
 // by argument-dependent lookup: code outside the namespace weyl that writes
@@ -12,6 +13,7 @@
 
 #include "structure/lietype.h"
 #include "structure/weyl.h"
+#include "utilities/basic_io.h"
 #include "utilities/bitvector.h"
 #include "utilities/matrix.h"
 

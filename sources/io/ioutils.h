@@ -1,6 +1,7 @@
 // Text utilities of the reports and dialogues: digit counts for column
 // widths, a blank skipper for the choice questions, and the two file objects
-// through which reports are written and binary files are read.
+// through which reports are written and binary files are read. Line folding
+// (ioutils::foldLine) comes with utilities/ioutils.h, included here.
 #ifndef VOREL_IO_IOUTILS_H
 #define VOREL_IO_IOUTILS_H
 
@@ -8,6 +9,8 @@
 #include <iosfwd>
 #include <ostream>
 #include <string>
+
+#include "utilities/ioutils.h"
 
 namespace vorel {
 namespace ioutils {
