@@ -622,6 +622,51 @@ TEST(TwistedWeylGroup, DualTwist) {
             identityTwist(4));
 }
 
+// The twisted class of the identity is {v.twist(v)^-1}, of size
+// |W| / |W^twist|; twistedConjugate by an element agrees with the matrices.
+TEST(TwistedWeylGroup, TwistedConjugacyClassOfTheIdentity) {
+  const std::pair<char, std::size_t> types[] = {{'A', 2}, {'A', 3}, {'D', 4},
+                                                {'E', 6}};
+  std::mt19937 gen(3);
+  for (const auto& t : types) {
+    IntMatrix C = cartan(t.first, t.second);
+    WeylGroup W(C);
+    std::size_t n = t.second;
+    weyl::WeylInterface twist = reversal(n);
+    if (t.first == 'D') {  // exchange the last two nodes
+      twist = identityTwist(n);
+      twist[n - 2] = static_cast<unsigned char>(n - 1);
+      twist[n - 1] = static_cast<unsigned char>(n - 2);
+    }
+    if (t.first == 'E') {  // the diagram automorphism of E6
+      const unsigned char e6[6] = {5, 1, 4, 3, 2, 0};
+      for (std::size_t i = 0; i < 6; ++i) twist[i] = e6[i];
+    }
+    weyl::TwistedWeylGroup tW(W, twist);
+    unsigned long fixed = 0;
+    for (unsigned long a = 0; a < W.order().toUlong(); ++a) {
+      WeylElt v = W.toWeylElt(a);
+      if (W.translation(v, twist) == v) ++fixed;
+    }
+    weyl::WeylEltList cl;
+    tW.twistedConjugacyClass(cl, weyl::Identity);
+    EXPECT_EQ(cl.size() * fixed, W.order().toUlong()) << name(t.first, n);
+
+    IntMatrix P(n, n);
+    for (std::size_t i = 0; i < n; ++i) P(twist[i], i) = 1;
+    for (int trial = 0; trial < 10; ++trial) {
+      WeylWord x = randomWord(gen, n, 6), y = randomWord(gen, n, 5);
+      WeylElt w(x, W);
+      tW.twistedConjugate(w, WeylElt(y, W));
+      // v w twist(v)^-1, with twist(v) = P v P^-1 on the root lattice.
+      IntMatrix mv = wordMatrix(C, y);
+      IntMatrix mvInverse = wordMatrix(C, W.word(W.inverse(WeylElt(y, W))));
+      EXPECT_EQ(wordMatrix(C, W.word(w)) * P,
+                mv * wordMatrix(C, x) * P * mvInverse);
+    }
+  }
+}
+
 TEST(TwistedWeylGroup, HashOfTheIdentityIsZero) {
   for (std::size_t m = 1; m <= (1u << 20); m <<= 1)
     EXPECT_EQ(weyl::TI_Entry(weyl::Identity).hashCode(m), 0u);
