@@ -75,6 +75,9 @@ InvolutionData::InvolutionData(const complexredgp::ComplexReductiveGroup& G,
 InvolutionData::InvolutionData(const rootdata::RootDatum& rd,
                                const matrix::Matrix<int>& theta)
     : d_rootInvolution(rd.rootPermutation(theta)) {
+  for (RootNbr image : d_rootInvolution)
+    if (image >= rd.numRoots())
+      throw std::logic_error("involution data: the involution maps a root to a non-root");
   classify_roots(rd);
 }
 

@@ -59,7 +59,8 @@ class InvolutionData {
   // The involution tw.theta of the twisted involution tw of G.
   InvolutionData(const complexredgp::ComplexReductiveGroup& G,
                  const weyl::WeylElt& tw);
-  // The involution theta, an integer matrix on the lattice of rd.
+  // The involution theta, an integer matrix on the lattice of rd. Throws
+  // std::logic_error when theta maps a root to a non-root.
   InvolutionData(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
   // The involution whose images of the simple roots are the root numbers
   // images (one per simple root of rs).
@@ -101,7 +102,9 @@ class Fiber {
   std::vector<StrongRealFormRep> d_strongRealFormReps;  // per weak real form
 
  public:
-  // The fiber of the involution theta (an integer matrix) of the lattice of rd.
+  // The fiber of the involution theta (an integer matrix) of the lattice of
+  // rd. Throws std::logic_error when theta maps a root to a non-root, or when
+  // no strong real form lies over a weak real form of its square class.
   Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
 
   // The grading of the simple imaginary roots at the adjoint fiber element x:

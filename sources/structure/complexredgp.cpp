@@ -282,11 +282,12 @@ weyl::WeylInterface make_twist(const rootdata::RootDatum& rd, const matrix::Matr
   weyl::WeylInterface result;
   for (std::size_t i = 0; i < rd.semisimpleRank(); ++i) {
     const matrix::Vector<int> image = theta.apply(rd.simpleRoot(i));
-    for (std::size_t j = 0; j < rd.semisimpleRank(); ++j)
-      if (rd.simpleRoot(j) == image) {
-        result[i] = static_cast<unsigned char>(j);
-        break;
-      }
+    std::size_t j = 0;
+    while (j < rd.semisimpleRank() and rd.simpleRoot(j) != image)
+      ++j;
+    if (j == rd.semisimpleRank())
+      throw std::logic_error("twist: the involution maps a simple root to no simple root");
+    result[i] = static_cast<unsigned char>(j);
   }
   return result;
 }

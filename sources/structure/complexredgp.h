@@ -72,7 +72,11 @@ class ComplexReductiveGroup {
   // The group of the root datum rd with the inner class of theta, an integer
   // matrix on the character lattice that maps each simple root to a simple
   // root. Computes all Cartan classes with their real forms and dual real
-  // forms; the class objects are not built here.
+  // forms; the class objects are not built here. Throws std::logic_error
+  // when theta is not such a matrix, and when a look-up that always succeeds
+  // for such a theta fails (a Cayley transform that leads to no higher class,
+  // an inverse Cayley transform to no lower class, a last class other than
+  // the class of w0).
   ComplexReductiveGroup(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
   ComplexReductiveGroup(const ComplexReductiveGroup&) = delete;
   ComplexReductiveGroup& operator=(const ComplexReductiveGroup&) = delete;
@@ -153,7 +157,8 @@ class ComplexReductiveGroup {
 };
 
 // The twist of the distinguished involution theta: entry i is the position
-// of the simple root theta(alpha_i), for i below the semisimple rank.
+// of the simple root theta(alpha_i), for i below the semisimple rank. Throws
+// std::logic_error when theta(alpha_i) is not a simple root.
 weyl::WeylInterface make_twist(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
 
 // Splits the twisted involution tw of tW into a set of Cayley roots (made

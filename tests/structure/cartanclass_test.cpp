@@ -65,6 +65,15 @@ TEST(InvolutionDataTest, ThreeConstructionsAgree) {
   }
 }
 
+TEST(InvolutionDataTest, MatrixThatMapsARootToANonRoot) {
+  // exchanging the coordinates of adjoint B2 exchanges a long and a short root
+  const rootdata::RootDatum rd = testgroups::rootDatum("B2", testgroups::Adjoint);
+  matrix::Matrix<int> exchange(2, 2);
+  exchange(0, 1) = exchange(1, 0) = 1;
+  EXPECT_THROW(InvolutionData(rd, exchange), std::logic_error);
+  EXPECT_THROW(Fiber(rd, exchange), std::logic_error);
+}
+
 // The square classes of the fundamental fiber of an equal-rank inner class
 // are the 2-torsion of the center: known for these lattices.
 TEST(FiberTest, SquareClassesOfTheFundamentalFiber) {

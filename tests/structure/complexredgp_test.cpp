@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,15 @@ TEST(ComplexGroupTest, CanonicalizationAndTwist) {
     for (std::size_t i = 0; i < G->semisimpleRank(); ++i)
       EXPECT_EQ(theta.apply(G->rootDatum().simpleRoot(i)), G->rootDatum().root(images[i]));
   }
+}
+
+TEST(ComplexGroupTest, InvolutionsThatAreNotDistinguished) {
+  // -1 maps the simple roots of A2 to negative roots: there is no twist
+  const rootdata::RootDatum rd = testgroups::rootDatum("A2", testgroups::SimplyConnected);
+  matrix::Matrix<int> minusOne(2);
+  minusOne(0, 0) = minusOne(1, 1) = -1;
+  EXPECT_THROW(ComplexReductiveGroup(rd, minusOne), std::logic_error);
+  EXPECT_THROW(complexredgp::make_twist(rd, minusOne), std::logic_error);
 }
 
 TEST(ComplexGroupTest, CayleyAndCrossPart) {
