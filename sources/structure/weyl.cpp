@@ -10,8 +10,6 @@
 namespace vorel {
 namespace weyl {
 
-const WeylElt Identity;
-
 namespace {
 
 // The Coxeter matrix of C in internal numbering (perm[j] is the outer number
@@ -114,8 +112,7 @@ Transducer::Transducer(const matrix::Matrix<int>& M, std::size_t r)
 // ---------------------------------------------------------------------------
 // Weyl groups
 
-WeylElt::WeylElt(const WeylWord& word, const WeylGroup& W) {
-  std::memset(d_data, 0, MaxRank);
+WeylElt::WeylElt(const WeylWord& word, const WeylGroup& W) : WeylElt() {
   for (Generator s : word) W.multIn(*this, W.internal(s));
 }
 

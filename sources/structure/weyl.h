@@ -45,7 +45,7 @@ class WeylElt {
   unsigned char d_data[MaxRank];
 
  public:
-  WeylElt() { std::memset(d_data, 0, MaxRank); }
+  constexpr WeylElt() : d_data{} {}
   // The element of a word in outer letters.
   WeylElt(const WeylWord& word, const WeylGroup& W);
 
@@ -64,7 +64,8 @@ class WeylElt {
   }
 };
 
-extern const WeylElt Identity;
+// The identity element.
+inline constexpr WeylElt Identity{};
 
 typedef std::vector<WeylElt> WeylEltList;
 
