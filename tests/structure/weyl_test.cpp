@@ -259,6 +259,8 @@ TEST(WeylGroup, ProductsAgreeWithTheActionOnTheRootLattice) {
   std::vector<IntMatrix> cartans;
   for (const TypeData& t : simpleTypesUpTo(6))
     cartans.push_back(cartan(t.letter, t.rank));
+  cartans.push_back(cartan('E', 7));
+  cartans.push_back(renumbered(cartan('E', 8), {7, 3, 0, 5, 2, 6, 1, 4}));
   cartans.push_back(renumbered(cartan('E', 6), {4, 0, 5, 2, 1, 3}));
   cartans.push_back(renumbered(cartan('B', 4), {3, 1, 0, 2}));
   cartans.push_back(renumbered(cartan('F', 4), {2, 0, 3, 1}));
