@@ -1,0 +1,44 @@
+// Bruhat orders of KGB sets and blocks: the Hasse diagram (the elements each
+// element covers) and, on demand, the full order as a poset.
+#ifndef VOREL_GKMOD_BRUHAT_H
+#define VOREL_GKMOD_BRUHAT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "utilities/poset.h"
+
+namespace vorel {
+namespace bruhat {
+
+// Entry z lists, increasing, the elements that z covers (all below z).
+typedef poset::HasseDiagram Hasse;
+
+class BruhatOrder {
+  Hasse d_hasse;
+  poset::Poset d_poset;  // empty until fillPoset
+
+ public:
+  // The order with the given Hasse diagram (copied) and an empty poset.
+  explicit BruhatOrder(const Hasse& hasse) : d_hasse(hasse) {}
+  ~BruhatOrder();
+
+  // The number of elements of the ordered set.
+  std::size_t size() const { return d_hasse.size(); }
+  // The elements covered by z, increasing.
+  const std::vector<std::uint64_t>& hasse(std::size_t z) const { return d_hasse[z]; }
+  const Hasse& hasseDiagram() const { return d_hasse; }
+
+  // Builds the full order from the Hasse diagram when it is still empty (a
+  // non-empty set never has an empty poset afterwards); nothing otherwise.
+  // Allocation failures propagate as std::bad_alloc.
+  void fillPoset();
+  // The full order; empty before fillPoset.
+  const poset::Poset& poset() const { return d_poset; }
+};
+
+}  // namespace bruhat
+}  // namespace vorel
+
+#endif
