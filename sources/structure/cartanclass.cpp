@@ -81,11 +81,6 @@ InvolutionData::InvolutionData(const rootdata::RootDatum& rd,
   classify_roots(rd);
 }
 
-InvolutionData::InvolutionData(const rootdata::RootSystem& rs, const RootList& images)
-    : d_rootInvolution(rs.extend_to_roots(images)) {
-  classify_roots(rs);
-}
-
 void InvolutionData::classify_roots(const rootdata::RootSystem& rs) {
   const std::size_t numRoots = 2 * rs.numPosRoots();
   d_imaginary = bitmap::BitMap(numRoots);
@@ -102,15 +97,6 @@ void InvolutionData::classify_roots(const rootdata::RootSystem& rs) {
   }
   d_simpleImaginary = rs.simpleBasis(d_imaginary);
   d_simpleReal = rs.simpleBasis(d_real);
-}
-
-void InvolutionData::swap(InvolutionData& other) {
-  d_rootInvolution.swap(other.d_rootInvolution);
-  d_imaginary.swap(other.d_imaginary);
-  d_real.swap(other.d_real);
-  d_complex.swap(other.d_complex);
-  d_simpleImaginary.swap(other.d_simpleImaginary);
-  d_simpleReal.swap(other.d_simpleReal);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,23 +286,6 @@ AdjointFiberElt Fiber::gradingRep(const gradings::Grading& g) const {
   return toNumber(x);
 }
 
-subquotient::Subspace Fiber::gradingGroup(const rootdata::RootSystem& rs) const {
-  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
-  std::vector<bitvector::BitVector<16> > simpleImaginaryMod2;
-  for (RootNbr r : simpleImaginary)
-    simpleImaginaryMod2.push_back(bitvector::BitVector<16>(rs.root_expr(r)));
-  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
-  bitvector::BitMatrix M(simpleImaginary.size(), adjointRank);
-  for (std::size_t k = 0; k < adjointRank; ++k) {
-    const bitvector::BitVector<16> v = basisVector(d_adjointFiberGroup, k);
-    for (std::size_t j = 0; j < simpleImaginary.size(); ++j)
-      M.set(j, k, simpleImaginaryMod2[j].scalarProduct(v) != 0);
-  }
-  bitvector::BitVectorList<16> kernel;
-  M.kernel(kernel);
-  return subquotient::Subspace(kernel, adjointRank);
-}
-
 // ---------------------------------------------------------------------------
 // Free functions on fibers
 
@@ -373,10 +342,6 @@ CartanClass::CartanClass(const rootdata::RootDatum& rd, const rootdata::RootDatu
       d_simpleComplex(makeSimpleComplex(rd)),
       d_orbitSize(orbit_size(rd)) {}
 
-bool CartanClass::isMostSplit(unsigned short k) const {
-  return d_fiber.grading(d_fiber.weakRealRep(k)).none();
-}
-
 RootList CartanClass::makeSimpleComplex(const rootdata::RootDatum& rd) const {
   const matrix::Vector<int> twoRhoImaginary = rd.twoRho(d_fiber.imaginaryRootSet());
   const matrix::Vector<int> twoRhoReal = rd.twoRho(d_fiber.realRootSet());
@@ -413,6 +378,44 @@ size::SizeType CartanClass::orbit_size(const rootdata::RootSystem& rs) const {
   result /= weylsize::weylSize(rs.Lie_type(d_fiber.simpleReal()));
   result /= weylsize::weylSize(rs.Lie_type(d_simpleComplex));
   return result;
+}
+
+// ---------------------------------------------------------------------------
+// Operations without callers in the system
+
+InvolutionData::InvolutionData(const rootdata::RootSystem& rs, const RootList& images)
+    : d_rootInvolution(rs.extend_to_roots(images)) {
+  classify_roots(rs);
+}
+
+void InvolutionData::swap(InvolutionData& other) {
+  d_rootInvolution.swap(other.d_rootInvolution);
+  d_imaginary.swap(other.d_imaginary);
+  d_real.swap(other.d_real);
+  d_complex.swap(other.d_complex);
+  d_simpleImaginary.swap(other.d_simpleImaginary);
+  d_simpleReal.swap(other.d_simpleReal);
+}
+
+subquotient::Subspace Fiber::gradingGroup(const rootdata::RootSystem& rs) const {
+  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
+  std::vector<bitvector::BitVector<16> > simpleImaginaryMod2;
+  for (RootNbr r : simpleImaginary)
+    simpleImaginaryMod2.push_back(bitvector::BitVector<16>(rs.root_expr(r)));
+  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
+  bitvector::BitMatrix M(simpleImaginary.size(), adjointRank);
+  for (std::size_t k = 0; k < adjointRank; ++k) {
+    const bitvector::BitVector<16> v = basisVector(d_adjointFiberGroup, k);
+    for (std::size_t j = 0; j < simpleImaginary.size(); ++j)
+      M.set(j, k, simpleImaginaryMod2[j].scalarProduct(v) != 0);
+  }
+  bitvector::BitVectorList<16> kernel;
+  M.kernel(kernel);
+  return subquotient::Subspace(kernel, adjointRank);
+}
+
+bool CartanClass::isMostSplit(unsigned short k) const {
+  return d_fiber.grading(d_fiber.weakRealRep(k)).none();
 }
 
 }  // namespace cartanclass
