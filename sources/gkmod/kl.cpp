@@ -1,0 +1,537 @@
+#include "gkmod/kl.h"
+
+#include <algorithm>
+#include <iostream>
+#include <new>
+
+#include "utilities/error.h"
+#include "utilities/kl_error.h"
+
+namespace vorel {
+namespace kl {
+
+using descents::DescentStatus;
+
+const KLPol Zero;
+const KLPol One(0);
+
+namespace {
+
+// Source lines of the KLV steps whose guarded subtraction can fail; the
+// error report names them.
+const int LineMuCorrectionOne = 1459;
+const int LineMuCorrection = 1475;
+const int LineRecursionR1 = 1544;
+const int LineRecursionR2 = 1558;
+const int LinePacket = 1113;
+
+// The position of x in the increasing list, or its size when absent.
+std::size_t find(const PrimitiveRow& list, BlockIndex x) {
+  PrimitiveRow::const_iterator it = std::lower_bound(list.begin(), list.end(), x);
+  if (it == list.end() || *it != x)
+    return list.size();
+  return it - list.begin();
+}
+
+}  // namespace
+
+std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
+  const KLPol& p = *d_pol;
+  if (p.isZero())
+    return 0;
+  const std::size_t mask = modulus - 1;
+  std::size_t h = p[p.degree()];
+  for (std::size_t i = p.degree(); i-- > 0;)
+    h = (h * 2105633 + p[i]) & mask;
+  return h & mask;
+}
+
+// ---------------------------------------------------------------------------
+// The context
+
+KLContext::KLContext(klsupport::KLSupport& kls)
+    : d_state(0), d_support(&kls), d_zero(0), d_one(1) {
+  d_store.push_back(Zero);
+  d_store.push_back(One);
+}
+
+KLContext::KLContext(const KLContext& other)
+    : d_state(other.d_state),
+      d_support(other.d_support),
+      d_prim(other.d_prim),
+      d_kl(other.d_kl),
+      d_mu(other.d_mu),
+      d_store(other.d_store),
+      d_zero(other.d_zero),
+      d_one(other.d_one) {}
+
+KLContext& KLContext::operator=(const KLContext& other) {
+  if (this == &other)
+    return *this;
+  // release first, so that the old and the new rows are not held together
+  std::vector<PrimitiveRow>().swap(d_prim);
+  std::vector<KLRow>().swap(d_kl);
+  std::vector<MuRow>().swap(d_mu);
+  std::vector<KLPol>().swap(d_store);
+  d_state = other.d_state;
+  d_support = other.d_support;
+  d_prim = other.d_prim;
+  d_kl = other.d_kl;
+  d_mu = other.d_mu;
+  d_store = other.d_store;
+  d_zero = other.d_zero;
+  d_one = other.d_one;
+  return *this;
+}
+
+void KLContext::swap(KLContext& other) {
+  std::swap(d_state, other.d_state);
+  std::swap(d_support, other.d_support);
+  d_prim.swap(other.d_prim);
+  d_kl.swap(other.d_kl);
+  d_mu.swap(other.d_mu);
+  d_store.swap(other.d_store);
+  std::swap(d_zero, other.d_zero);
+  std::swap(d_one, other.d_one);
+}
+
+void KLContext::fill() {
+  if (d_state & KLFilled)
+    return;
+  try {
+    helper::Helper h(*this);
+    h.fill();
+    swap(h.context());
+    d_state |= KLFilled;
+  } catch (std::bad_alloc&) {
+    std::cerr << "\n memory full, KL computation abondoned." << std::endl;
+    throw error::MemoryOverflow();
+  }
+}
+
+const KLPol& KLContext::klPol(BlockIndex x, BlockIndex y) const {
+  x = d_support->primitivize(x, d_support->descentSet(y));
+  if (x == blocks::UndefBlock || x > y)
+    return Zero;
+  const PrimitiveRow& row = d_prim[y];
+  const std::size_t i = find(row, x);
+  if (i == row.size())
+    return Zero;
+  return d_store[d_kl[y][i]];
+}
+
+MuCoeff KLContext::mu(BlockIndex x, BlockIndex y) const {
+  const MuRow& row = d_mu[y];
+  const std::size_t i = find(row.first, x);
+  return i == row.first.size() ? 0 : row.second[i];
+}
+
+bitmap::BitMap KLContext::primMap(BlockIndex y) const {
+  PrimitiveRow list;
+  makePrimitiveRow(list, y);
+  bitmap::BitMap result(list.size());
+  const PrimitiveRow& row = d_prim[y];
+  std::size_t i = 0;
+  for (std::size_t j = 0; j < row.size(); ++j) {
+    while (list[i] != row[j])
+      ++i;
+    result.insert(i);
+  }
+  return result;
+}
+
+void KLContext::makePrimitiveRow(PrimitiveRow& list, BlockIndex y) const {
+  makeRow(list, y, &klsupport::KLSupport::primset);
+}
+
+void KLContext::makeExtremalRow(PrimitiveRow& list, BlockIndex y) const {
+  makeRow(list, y, &klsupport::KLSupport::downset);
+}
+
+// Works on the words of the sets directly, over the elements shorter than
+// y only, so that no bit map is built per row.
+void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
+                        const bitmap::BitMap& (klsupport::KLSupport::*sets)(std::size_t)
+                            const) const {
+  const klsupport::KLSupport& kls = *d_support;
+  const std::size_t limit = kls.lengthLess(kls.block().length(y));
+  const RankFlags D = kls.descentSet(y);
+  std::vector<const std::uint64_t*> words;
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < kls.rank())
+      words.push_back((kls.*sets)(*it).words().data());
+
+  const std::size_t wordCount = (limit + 63) >> 6;
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t w = ~std::uint64_t(0);
+    if (k + 1 == wordCount && (limit & 63) != 0)
+      w = constants::lMask[limit & 63];
+    for (const std::uint64_t* d : words)
+      w &= d[k];
+    for (; w != 0; w &= w - 1)
+      list.push_back(static_cast<BlockIndex>((k << 6) + bits::firstBit(w)));
+  }
+  list.push_back(y);
+}
+
+// ---------------------------------------------------------------------------
+// Helpers of the computation
+
+namespace helper {
+
+std::size_t firstAscent(const DescentStatus& dx, const DescentStatus& dy, std::size_t rank) {
+  for (std::size_t s = 0; s < rank; ++s)
+    if (DescentStatus::isDescent(dy[s]) && !DescentStatus::isDescent(dx[s]))
+      return s;
+  return rank;
+}
+
+std::size_t goodAscent(const DescentStatus& dx, const DescentStatus& dy, std::size_t rank) {
+  for (std::size_t s = 0; s < rank; ++s)
+    if (DescentStatus::isDescent(dy[s]) && !DescentStatus::isDescent(dx[s]) &&
+        dx[s] != DescentStatus::ImaginaryTypeII)
+      return s;
+  return rank;
+}
+
+Helper::Helper(const KLContext& klc) : d_context(klc), d_hash(d_context.d_store) {}
+
+void Helper::fill() {
+  try {
+    d_context.d_support->fill();
+    const blocks::Block& b = block();
+    const std::size_t n = b.size();
+    d_context.d_prim.resize(n);
+    d_context.d_kl.resize(n);
+    d_context.d_mu.resize(n);
+    if (n == 0)
+      return;
+
+    const std::size_t l0 = b.length(0);
+    const std::size_t lmax = b.length(n - 1);
+    const klsupport::KLSupport& kls = support();
+    for (BlockIndex y = 0; y < kls.lengthLess(l0 + 1); ++y) {
+      d_context.d_prim[y].assign(1, y);
+      d_context.d_kl[y].assign(1, d_context.d_one);
+    }
+    for (std::size_t l = l0 + 1; l <= lmax; ++l)
+      for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
+        fillKLRow(y);
+        fillMuRow(y);
+      }
+  } catch (kl_error::KLError& e) {
+    e("error: negative coefficient in k-l construction");
+  }
+}
+
+BlockIndex Helper::descentImage(std::size_t s, BlockIndex y) const {
+  const blocks::Block& b = block();
+  if (b.descentValue(s, y) == DescentStatus::ComplexDescent)
+    return b.cross(s, y);
+  return b.cayley(s, y).first;
+}
+
+void Helper::fillKLRow(BlockIndex y) {
+  if (!d_context.d_kl[y].empty())
+    return;
+  const blocks::Block& b = block();
+  const blocks::KGBIndex x = b.x(y);
+  bool pending = false;
+  for (BlockIndex z = b.firstOfX(x); z < b.firstOfX(x + 1); ++z) {
+    const std::size_t s = b.firstStrictGoodDescent(z);
+    if (s < b.rank())
+      directRecursion(z, s);
+    else
+      pending = true;
+  }
+  if (pending)
+    completePacket(y);
+}
+
+void Helper::directRecursion(BlockIndex y, std::size_t s) {
+  d_extremal.clear();
+  d_context.makeExtremalRow(d_extremal, y);
+  recursionRow(d_recursion, d_extremal, y, s);
+  writeRow(d_recursion, d_extremal, y);
+}
+
+void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
+                          std::size_t s) {
+  if (R.size() < e.size())
+    R.resize(e.size());
+  const blocks::Block& b = block();
+  const BlockIndex sy = descentImage(s, y);
+  const KLContext& klc = d_context;
+
+  for (std::size_t j = 0; j + 1 < e.size(); ++j) {
+    const BlockIndex x = e[j];
+    KLPol& p = R[j];
+    const KLPol& pxsy = klc.klPol(x, sy);
+    switch (b.descentValue(s, x)) {
+      case DescentStatus::ImaginaryCompact:
+        p = pxsy;
+        p.safeAdd(p, 1);
+        break;
+      case DescentStatus::ComplexDescent:
+        p = klc.klPol(b.cross(s, x), sy);
+        p.safeAdd(pxsy, 1);
+        break;
+      case DescentStatus::RealTypeII:
+        p = klc.klPol(b.cayley(s, x).first, sy);
+        p.safeAdd(pxsy, 1);
+        try {
+          p.safeSubtract(klc.klPol(b.cross(s, x), sy));
+        } catch (error::NumericUnderflow&) {
+          throw kl_error::KLError(x, y, LineRecursionR2, d_context);
+        }
+        break;
+      default: {  // r1
+        const blocks::BlockIndexPair& xs = b.cayley(s, x);
+        p = klc.klPol(xs.first, sy);
+        p.safeAdd(klc.klPol(xs.second, sy));
+        p.safeAdd(pxsy, 1);
+        try {
+          p.safeSubtract(pxsy);
+        } catch (error::NumericUnderflow&) {
+          throw kl_error::KLError(x, y, LineRecursionR1, d_context);
+        }
+        break;
+      }
+    }
+  }
+  R[e.size() - 1] = One;
+  muCorrection(R, e, y, s);
+}
+
+void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
+                          std::size_t s) {
+  const blocks::Block& b = block();
+  const KLContext& klc = d_context;
+  const BlockIndex sy = descentImage(s, y);
+  const std::size_t a = b.length(y);
+  const MuRow& muRow = klc.d_mu[sy];
+
+  for (std::size_t i = 0; i < muRow.first.size(); ++i) {
+    const BlockIndex z = muRow.first[i];
+    if (!b.isDescent(s, z))
+      continue;
+    const MuCoeff mu = muRow.second[i];
+    const std::size_t lz = b.length(z);
+    const polynomials::Degree d = (a - lz) / 2;
+    for (std::size_t j = 0; j < e.size() && b.length(e[j]) <= lz; ++j) {
+      const KLPol& pz = klc.klPol(e[j], z);
+      if (pz.isZero())
+        continue;
+      try {
+        if (mu == 1)
+          R[j].safeSubtract(pz, d);
+        else
+          R[j].safeSubtract(pz, d, mu);
+      } catch (error::NumericUnderflow&) {
+        throw kl_error::KLError(e[j], y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection,
+                                d_context);
+      }
+    }
+  }
+}
+
+KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
+                              const std::vector<KLIndex>& index) const {
+  x = support().primitivize(x, support().descentSet(y));
+  if (x == blocks::UndefBlock || x > y)
+    return d_context.d_zero;
+  if (x == y)
+    return d_context.d_one;
+  const std::size_t i = find(list, x);
+  return i == list.size() ? d_context.d_zero : index[i];
+}
+
+KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
+  if (i1 == d_context.d_zero)
+    return i2;
+  if (i2 == d_context.d_zero)
+    return i1;
+  d_sum = polynomial(i1);
+  d_sum.safeAdd(polynomial(i2));
+  return match(d_sum);
+}
+
+void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y) {
+  const blocks::Block& b = block();
+  const klsupport::KLSupport& kls = support();
+  PrimitiveRow& P = d_primList;
+  P.clear();
+  d_context.makePrimitiveRow(P, y);
+  d_rowIndex.assign(P.size(), d_context.d_zero);
+
+  // from the largest x down, so that the ascent formula finds its terms
+  const RankFlags Dy = kls.descentSet(y);
+  std::size_t j = e.size();
+  for (std::size_t p = P.size(); p-- > 0;) {
+    const BlockIndex x = P[p];
+    if (j > 0 && e[j - 1] == x) {
+      --j;
+      if (!R[j].isZero())
+        d_rowIndex[p] = match(R[j]);
+      continue;
+    }
+    // x primitive, not extremal: the least such s is an i2 ascent of x
+    const std::size_t s = (Dy & ~kls.descentSet(x)).firstBit();
+    const blocks::BlockIndexPair& xs = b.cayley(s, x);
+    d_rowIndex[p] = sumIndex(recordedIndex(xs.first, y, P, d_rowIndex),
+                             recordedIndex(xs.second, y, P, d_rowIndex));
+  }
+  installRow(y, P, d_rowIndex);
+}
+
+void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
+                        const std::vector<KLIndex>& index) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (index[i] != d_context.d_zero)
+      ++count;
+  PrimitiveRow& prim = d_context.d_prim[y];
+  KLRow& kl = d_context.d_kl[y];
+  prim.reserve(count);
+  kl.reserve(count);
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (index[i] != d_context.d_zero) {
+      prim.push_back(list[i]);
+      kl.push_back(index[i]);
+    }
+}
+
+void Helper::completePacket(BlockIndex y) {
+  const blocks::Block& b = block();
+  const blocks::KGBIndex xy = b.x(y);
+  const BlockIndex first = b.firstOfX(xy);
+  const BlockIndex last = b.firstOfX(xy + 1);
+
+  std::vector<BlockIndex> stack;
+  std::vector<bool> pending(last - first, false);
+  for (BlockIndex z = first; z < last; ++z)
+    if (!d_context.d_kl[z].empty())
+      stack.push_back(z);
+    else
+      pending[z - first] = true;
+
+  while (!stack.empty()) {
+    const BlockIndex z = stack.back();
+    stack.pop_back();
+    for (std::size_t s = 0; s < b.rank(); ++s) {
+      if (b.descentValue(s, z) != DescentStatus::RealTypeII)
+        continue;
+      const BlockIndex z1 = b.cross(s, z);
+      if (!pending[z1 - first])
+        continue;
+      d_extremal.clear();
+      d_context.makeExtremalRow(d_extremal, z1);
+      recursionRow(d_recursion, d_extremal, z1, s);
+      for (std::size_t i = 0; i < d_extremal.size(); ++i)
+        try {
+          d_recursion[i].safeSubtract(d_context.klPol(d_extremal[i], z));
+        } catch (error::NumericUnderflow&) {
+          throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
+        }
+      writeRow(d_recursion, d_extremal, z1);
+      pending[z1 - first] = false;
+      stack.push_back(z1);
+    }
+  }
+
+  for (BlockIndex z = first; z < last; ++z)
+    if (pending[z - first]) {
+      fillThickets(y);
+      break;
+    }
+}
+
+void Helper::fillMuRow(BlockIndex y) {
+  const blocks::Block& b = block();
+  const klsupport::KLSupport& kls = support();
+  const std::size_t l = b.length(y);
+  if (l == 0)
+    return;
+  MuRow& muRow = d_context.d_mu[y];
+  const PrimitiveRow& prim = d_context.d_prim[y];
+  const KLRow& kl = d_context.d_kl[y];
+
+  // lengths up to l - 3 of the parity of l - 1: the top coefficient of
+  // P(x, y) when it has the largest degree allowed
+  std::size_t i = 0;
+  for (; i + 1 < prim.size() && b.length(prim[i]) + 3 <= l; ++i) {
+    const std::size_t lx = b.length(prim[i]);
+    if ((l - lx) % 2 == 0)
+      continue;
+    const KLPol& p = d_context.d_store[kl[i]];
+    const std::size_t d = (l - 1 - lx) / 2;
+    if (p.degree() == d) {
+      muRow.first.push_back(prim[i]);
+      muRow.second.push_back(p[d]);
+    }
+  }
+
+  // length l - 1. The x with D(y) contained in D(x) are extremal, so those
+  // with P(x, y) nonzero are in the primitive row; the others can have mu
+  // only when y lies above x through a descent of y.
+  d_candidates.clear();
+  const RankFlags Dy = kls.descentSet(y);
+  for (RankFlags::iterator it = Dy.begin(); it(); ++it) {
+    const std::size_t s = *it;
+    const blocks::BlockIndexPair& ys = b.cayley(s, y);
+    switch (b.descentValue(s, y)) {
+      case DescentStatus::ComplexDescent:
+        d_candidates.push_back(b.cross(s, y));
+        break;
+      case DescentStatus::RealTypeI:
+      case DescentStatus::RealTypeII:
+        d_candidates.push_back(ys.first);
+        d_candidates.push_back(ys.second);
+        break;
+      default:
+        break;
+    }
+  }
+  for (; i + 1 < prim.size(); ++i)
+    if (b.length(prim[i]) + 1 == l && Dy == (Dy & kls.descentSet(prim[i])))
+      d_candidates.push_back(prim[i]);
+  std::sort(d_candidates.begin(), d_candidates.end());
+  d_candidates.erase(std::unique(d_candidates.begin(), d_candidates.end()),
+                     d_candidates.end());
+
+  for (BlockIndex x : d_candidates) {
+    if (x == blocks::UndefBlock || b.length(x) + 1 != l)
+      continue;
+    const MuCoeff mu = lengthOneMu(x, y);
+    if (mu != 0) {
+      muRow.first.push_back(x);
+      muRow.second.push_back(mu);
+    }
+  }
+}
+
+MuCoeff Helper::lengthOneMu(BlockIndex x, BlockIndex y) const {
+  const blocks::Block& b = block();
+  const klsupport::KLSupport& kls = support();
+  const RankFlags rest = kls.descentSet(y) & ~kls.descentSet(x);
+  if (rest.any()) {
+    const std::size_t s = rest.firstBit();
+    const blocks::BlockIndexPair& xs = b.cayley(s, x);
+    switch (b.descentValue(s, x)) {
+      case DescentStatus::ImaginaryTypeI:
+        return xs.first == y ? 1 : 0;
+      case DescentStatus::ImaginaryTypeII:
+        return xs.first == y || xs.second == y ? 1 : 0;
+      case DescentStatus::ComplexAscent:
+        return b.cross(s, x) == y ? 1 : 0;
+      default:
+        return 0;
+    }
+  }
+  const KLPol& p = d_context.klPol(x, y);
+  return p.isZero() ? 0 : p[0];
+}
+
+}  // namespace helper
+}  // namespace kl
+}  // namespace vorel

@@ -1,0 +1,307 @@
+// The Kazhdan-Lusztig-Vogan polynomials P(x, y) of a block and their mu
+// coefficients. Only primitive pairs with nonzero polynomials are stored:
+// for each y the increasing list of the x primitive for the descent set of y
+// with P(x, y) nonzero (ending with y itself), each with the index of its
+// polynomial in one store of distinct polynomials (index 0 the zero
+// polynomial, index 1 the constant one). Any other P(x, y) is found by
+// moving x up to a primitive element.
+//
+// The rows are computed in order of increasing length: through a C- or r1
+// descent when the element has one (direct recursion), else from an element
+// of the same x-packet through an r2 cross action (packet completion), else
+// together with the other elements of its thicket.
+#ifndef VOREL_GKMOD_KL_H
+#define VOREL_GKMOD_KL_H
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "gkmod/blocks.h"
+#include "gkmod/descents.h"
+#include "gkmod/klsupport.h"
+#include "utilities/bitmap.h"
+#include "utilities/bitset.h"
+#include "utilities/hashtable.h"
+#include "utilities/polynomials.h"
+
+namespace vorel {
+namespace kl {
+
+using blocks::BlockIndex;
+typedef bitset::BitSet<16> RankFlags;
+
+typedef polynomials::Polynomial<std::uint32_t> KLPol;
+typedef std::uint32_t KLIndex;
+typedef std::uint32_t MuCoeff;
+
+typedef std::vector<BlockIndex> PrimitiveRow;
+typedef std::vector<KLIndex> KLRow;
+// The increasing x with mu(x, y) nonzero, and the parallel mu(x, y).
+typedef std::pair<std::vector<BlockIndex>, std::vector<MuCoeff> > MuRow;
+
+// The zero polynomial and the constant one, built before main.
+extern const KLPol Zero;
+extern const KLPol One;
+
+// A polynomial of the store seen as an entry of its hash table (a view; it
+// does not copy the polynomial). Equal entries have equal coefficient lists.
+class KLPolEntry {
+  const KLPol* d_pol;
+
+ public:
+  typedef KLPol Pooltype;
+
+  KLPolEntry(const KLPol& p) : d_pol(&p) {}
+  // Zero hashes to 0; otherwise Horner's rule with factor 2105633 from the
+  // leading coefficient down, masked by modulus - 1 (a power of two minus 1).
+  std::size_t hashCode(std::size_t modulus) const;
+  bool operator!=(const KLPol& p) const { return d_pol->coefficients() != p.coefficients(); }
+  operator const KLPol&() const { return *d_pol; }
+};
+
+namespace helper {
+class Helper;
+class Thicket;
+}
+
+class KLContext {
+  unsigned d_state;
+  klsupport::KLSupport* d_support;  // not owned
+  std::vector<PrimitiveRow> d_prim;
+  std::vector<KLRow> d_kl;
+  std::vector<MuRow> d_mu;
+  std::vector<KLPol> d_store;
+  KLIndex d_zero;
+  KLIndex d_one;
+
+  friend class helper::Helper;
+
+ public:
+  enum StateBits { KLFilled = 1 };
+
+  // An unfilled context on the support kls (which must outlive it): no
+  // rows, the store holding Zero at index 0 and One at index 1.
+  explicit KLContext(klsupport::KLSupport& kls);
+  KLContext(const KLContext& other);
+  KLContext& operator=(const KLContext& other);
+  void swap(KLContext& other);
+
+  // Computes every row, once; the support is filled first. On success the
+  // result is installed and the filled bit set. Out of memory: writes
+  // "\n memory full, KL computation abondoned." and a newline on standard
+  // error and throws error::MemoryOverflow, the context unchanged. A
+  // coefficient that would become negative is reported (KLError) and ends
+  // the program. error::NumericOverflow and "Hash table overflow" propagate.
+  void fill();
+
+  bool isFilled() const { return (d_state & KLFilled) != 0; }
+  // The number of rows (the block size once filled).
+  std::size_t size() const { return d_prim.size(); }
+  const blocks::Block& block() const { return d_support->block(); }
+  const klsupport::KLSupport& support() const { return *d_support; }
+  std::size_t rank() const { return d_support->rank(); }
+
+  // P(x, y): x is made primitive for the descent set of y; Zero when that
+  // gives an element above y (UndefBlock included) or one not in y's row.
+  const KLPol& klPol(BlockIndex x, BlockIndex y) const;
+  // mu(x, y), 0 when x is not in y's mu row.
+  MuCoeff mu(BlockIndex x, BlockIndex y) const;
+  // A bit map over y's primitive list (all x of smaller length primitive
+  // for D(y), then y): bit i set when P(x, y) is nonzero for its entry i.
+  bitmap::BitMap primMap(BlockIndex y) const;
+
+  // Appends to list the x of smaller length than y primitive for D(y)
+  // (every s of D(y) a descent or an i2 ascent of x), increasing, then y.
+  void makePrimitiveRow(PrimitiveRow& list, BlockIndex y) const;
+  // Appends to list the x of smaller length than y extremal for D(y) (every
+  // s of D(y) a descent of x), increasing, then y.
+  void makeExtremalRow(PrimitiveRow& list, BlockIndex y) const;
+
+  const PrimitiveRow& primitiveRow(BlockIndex y) const { return d_prim[y]; }
+  const KLRow& klRow(BlockIndex y) const { return d_kl[y]; }
+  const MuRow& muRow(BlockIndex y) const { return d_mu[y]; }
+  // The distinct polynomials.
+  const std::vector<KLPol>& polStore() const { return d_store; }
+  KLIndex zeroIndex() const { return d_zero; }
+  KLIndex oneIndex() const { return d_one; }
+
+ private:
+  // Appends to list the elements of length below that of y lying in every
+  // set of sets for the roots of D(y), then y.
+  void makeRow(PrimitiveRow& list, BlockIndex y,
+               const bitmap::BitMap& (klsupport::KLSupport::*sets)(std::size_t) const) const;
+};
+
+namespace helper {
+
+// The least s that is a descent in dy and not in dx; rank if none.
+std::size_t firstAscent(const descents::DescentStatus& dx,
+                        const descents::DescentStatus& dy, std::size_t rank);
+// The least s that is a descent in dy and in dx neither a descent nor i2;
+// rank if none.
+std::size_t goodAscent(const descents::DescentStatus& dx,
+                       const descents::DescentStatus& dy, std::size_t rank);
+
+// The worker of KLContext::fill: a copy of the context being filled, the
+// hash table of its store, and scratch rows reused from one row to the next.
+class Helper {
+  KLContext d_context;
+  hashtable::HashTable<KLPolEntry, KLIndex> d_hash;
+
+  // scratch
+  PrimitiveRow d_extremal;
+  PrimitiveRow d_primList;
+  std::vector<KLIndex> d_rowIndex;
+  std::vector<KLPol> d_recursion;
+  KLPol d_sum;
+  std::vector<BlockIndex> d_candidates;
+
+  friend class Thicket;
+
+ public:
+  explicit Helper(const KLContext& klc);
+  Helper(const Helper&) = delete;
+  Helper& operator=(const Helper&) = delete;
+
+  KLContext& context() { return d_context; }
+  const KLContext& context() const { return d_context; }
+  const blocks::Block& block() const { return d_context.block(); }
+  const klsupport::KLSupport& support() const { return d_context.support(); }
+  const KLPol& polynomial(KLIndex i) const { return d_context.d_store[i]; }
+  // The store index of p, appending p when it is new.
+  KLIndex match(const KLPol& p) { return d_hash.match(KLPolEntry(p)); }
+
+  // Fills every row (support, then rows of minimal length, then by length
+  // KL row and mu row of each element). A KLError is reported here and ends
+  // the program.
+  void fill();
+  // The rows of the x-packet of y, unless y is done already.
+  void fillKLRow(BlockIndex y);
+  // The row of y through the C- or r1 descent s.
+  void directRecursion(BlockIndex y, std::size_t s);
+  // R[j] := the recursion of P(e[j], y) through the descent s of y, for each
+  // entry of the extremal row e of y, mu correction included: for C- and r1
+  // this is P(e[j], y); for r2, P(e[j], y) + P(e[j], cross of y). R is
+  // enlarged to e's size when smaller; only its first e.size() entries are
+  // written.
+  void recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
+                    std::size_t s);
+  // Subtracts the mu terms of the mu row of sy from R.
+  void muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
+                    std::size_t s);
+  // Installs the row of y from R (one polynomial per entry of the extremal
+  // row e), the primitive non-extremal entries by the i2 ascent formula.
+  void writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y);
+  // The rows of the elements of y's x-packet without direct recursion,
+  // through r2 cross actions from done elements, the rest by thickets.
+  void completePacket(BlockIndex y);
+  // The rows of the elements of y's x-packet still empty, thicket by thicket.
+  void fillThickets(BlockIndex y);
+  // The mu row of y (after its KL row).
+  void fillMuRow(BlockIndex y);
+  // mu(x, y) for l(x) = l(y) - 1.
+  MuCoeff lengthOneMu(BlockIndex x, BlockIndex y) const;
+
+  // The element sy below y through its descent s (cross image for C-, first
+  // inverse Cayley transform otherwise).
+  BlockIndex descentImage(std::size_t s, BlockIndex y) const;
+  // Installs the row of y: the entries of list with nonzero index.
+  void installRow(BlockIndex y, const PrimitiveRow& list, const std::vector<KLIndex>& index);
+  // The index of P(x, y) for a row of y under construction, given y's
+  // primitive list and the indices computed so far (those of entries above
+  // x): x is made primitive for D(y) first.
+  KLIndex recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
+                        const std::vector<KLIndex>& index) const;
+  // The store index of P(x1, y) + P(x2, y) from two store indices.
+  KLIndex sumIndex(KLIndex i1, KLIndex i2);
+};
+
+// The elements of one x-packet connected by cross actions of r2 descents,
+// whose rows are computed together from the largest x down.
+class Thicket {
+ public:
+  // The cross action of s between source and target (positions in the
+  // element list once built), s r2 at both; the recursion row holds
+  // P(x, target) + P(x, source) for each x of the target's extremal row.
+  struct Edge {
+    std::size_t source;
+    std::size_t target;
+    std::size_t s;
+    std::vector<KLPol> recursion;
+    Edge(std::size_t source, std::size_t target, std::size_t s)
+        : source(source), target(target), s(s) {}
+    Edge(const Edge& e) = default;
+    Edge(Edge&& e) = default;
+    Edge& operator=(const Edge& e) = default;
+  };
+
+ private:
+  std::vector<BlockIndex> d_element;
+  std::vector<std::vector<Edge> > d_edges;
+  std::vector<BlockIndex> d_xlist;
+  std::vector<PrimitiveRow> d_extremal;
+  std::vector<PrimitiveRow> d_primitive;
+  std::vector<std::vector<KLIndex> > d_index;  // per element, by primitive list position
+  Helper& d_helper;
+
+ public:
+  // The thicket of y: the elements reached from y by r2 cross actions, with
+  // a spanning tree of edges, their extremal rows, primitive lists and edge
+  // recursion rows.
+  Thicket(Helper& h, BlockIndex y);
+
+  // Computes and installs the rows of all elements.
+  void fill();
+
+  std::size_t size() const { return d_element.size(); }
+  const std::vector<BlockIndex>& elements() const { return d_element; }
+  const std::vector<Edge>& edges(std::size_t pos) const { return d_edges[pos]; }
+  const std::vector<BlockIndex>& xlist() const { return d_xlist; }
+
+  // The x-list: every x primitive for some element, the elements excluded.
+  void fillXList();
+  // The position of the first element having a descent that is not a
+  // descent of x; size() when there is none.
+  std::size_t nonExtremal(BlockIndex x) const;
+  // P(x, element v) by an i2 ascent of x that is a descent of v; false when
+  // x has none (x extremal for v).
+  bool ascentCompute(BlockIndex x, std::size_t v);
+  // P(x, element v) from the recursion row of the edge e that leads to v.
+  void edgeCompute(BlockIndex x, std::size_t v, const Edge& e);
+
+ private:
+  // The index of P(x, element v) among the entries computed so far.
+  KLIndex recorded(BlockIndex x, std::size_t v) const;
+  // The position of x in v's primitive list, or its size.
+  std::size_t primPosition(BlockIndex x, std::size_t v) const;
+};
+
+// A traversal of a thicket from position c that reaches every position
+// once, each (but c) through an edge from a position visited before.
+class ThicketIterator {
+  std::deque<std::size_t> d_stack;
+  bitmap::BitMap d_done;
+  std::vector<Thicket::Edge>::const_iterator d_current;
+  std::vector<Thicket::Edge>::const_iterator d_currentEnd;
+  std::size_t d_pos;
+  const Thicket& d_thicket;
+
+ public:
+  ThicketIterator(const Thicket& thicket, std::size_t c);
+  // True until the traversal is over.
+  bool operator()() const { return d_pos != d_thicket.size(); }
+  // The current position.
+  std::size_t operator*() const { return d_pos; }
+  // The edge through which the current position was reached (not for c).
+  const Thicket::Edge& edge() const { return *d_current; }
+  ThicketIterator& operator++();
+};
+
+}  // namespace helper
+}  // namespace kl
+}  // namespace vorel
+
+#endif

@@ -1,0 +1,114 @@
+#include "gkmod/klsupport.h"
+
+#include <utility>
+
+namespace vorel {
+namespace klsupport {
+
+using descents::DescentStatus;
+
+KLSupport::KLSupport(blocks::Block& b)
+    : d_state(0),
+      d_block(&b),
+      d_rank(b.rank()),
+      d_size(static_cast<std::uint32_t>(b.size())) {}
+
+void KLSupport::fill() {
+  if (d_state & Filled)
+    return;
+  if (!(d_state & LengthLessFilled)) {
+    fillLengthLess();
+    d_state |= LengthLessFilled;
+  }
+  fillDownsets();
+  d_state |= Filled;
+}
+
+void KLSupport::fillLengthLess() {
+  std::vector<std::uint32_t> table;
+  if (d_size > 0) {
+    const blocks::Block& b = *d_block;
+    table.assign(b.length(d_size - 1) + 2, 0);
+    std::size_t l = 0;
+    for (BlockIndex z = 0; z < d_size; ++z)
+      for (; l < b.length(z); ++l)
+        table[l + 1] = z;
+    table[l + 1] = d_size;
+  }
+  d_lengthLess.swap(table);
+}
+
+void KLSupport::fillDownsets() {
+  if (d_state & DownsetsFilled)
+    return;
+  const blocks::Block& b = *d_block;
+  std::vector<RankFlags> descent(d_size);
+  std::vector<RankFlags> goodAscent(d_size);
+  std::vector<bitmap::BitMap> downset(d_rank, bitmap::BitMap(d_size));
+  std::vector<bitmap::BitMap> primset(d_rank, bitmap::BitMap(d_size));
+
+  for (std::size_t s = 0; s < d_rank; ++s)
+    for (BlockIndex z = 0; z < d_size; ++z) {
+      const DescentStatus::Value v = b.descentValue(s, z);
+      if (DescentStatus::isDescent(v)) {
+        downset[s].insert(z);
+        primset[s].insert(z);
+        descent[z].set(s);
+      } else if (v == DescentStatus::ImaginaryTypeII) {
+        primset[s].insert(z);
+      } else {
+        goodAscent[z].set(s);
+      }
+    }
+
+  d_descent.swap(descent);
+  d_goodAscent.swap(goodAscent);
+  d_downset.swap(downset);
+  d_primset.swap(primset);
+  d_state |= DownsetsFilled;
+}
+
+void KLSupport::primitivize(bitmap::BitMap& b, RankFlags D) const {
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < d_rank)
+      b &= d_primset[*it];
+}
+
+void KLSupport::extremalize(bitmap::BitMap& b, RankFlags D) const {
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < d_rank)
+      b &= d_downset[*it];
+}
+
+BlockIndex KLSupport::primitivize(BlockIndex x, RankFlags D) const {
+  const blocks::Block& b = *d_block;
+  for (RankFlags a = D & d_goodAscent[x]; a.any(); a = D & d_goodAscent[x]) {
+    const std::size_t s = a.firstBit();
+    switch (b.descentValue(s, x)) {
+      case DescentStatus::RealNonparity:
+        return blocks::UndefBlock;
+      case DescentStatus::ComplexAscent:
+        x = b.cross(s, x);
+        break;
+      default:  // i1
+        x = b.cayley(s, x).first;
+        break;
+    }
+  }
+  return x;
+}
+
+void KLSupport::swap(KLSupport& other) {
+  std::swap(d_state, other.d_state);
+  std::swap(d_block, other.d_block);
+  std::swap(d_rank, other.d_rank);
+  std::swap(d_size, other.d_size);
+  d_descent.swap(other.d_descent);
+  d_goodAscent.swap(other.d_goodAscent);
+  d_downset.swap(other.d_downset);
+  d_primset.swap(other.d_primset);
+  d_lengthLess.swap(other.d_lengthLess);
+}
+
+}  // namespace klsupport
+}  // namespace vorel

@@ -1,0 +1,197 @@
+// The thickets of the KLV computation: elements of one x-packet joined by
+// cross actions of r2 descents, none with a direct recursion or reachable
+// from a done element, whose rows are computed together entry by entry.
+#include <algorithm>
+#include <map>
+
+#include "gkmod/kl.h"
+#include "utilities/kl_error.h"
+
+namespace vorel {
+namespace kl {
+namespace helper {
+
+using descents::DescentStatus;
+
+namespace {
+
+const int LineThicketEdge = 1831;
+
+std::size_t find(const PrimitiveRow& list, BlockIndex x) {
+  PrimitiveRow::const_iterator it = std::lower_bound(list.begin(), list.end(), x);
+  if (it == list.end() || *it != x)
+    return list.size();
+  return it - list.begin();
+}
+
+}  // namespace
+
+void Helper::fillThickets(BlockIndex y) {
+  const blocks::Block& b = block();
+  const blocks::KGBIndex x = b.x(y);
+  for (BlockIndex z = b.firstOfX(x); z < b.firstOfX(x + 1); ++z)
+    if (d_context.d_kl[z].empty()) {
+      Thicket thicket(*this, z);
+      thicket.fill();
+    }
+}
+
+Thicket::Thicket(Helper& h, BlockIndex y) : d_helper(h) {
+  const blocks::Block& b = h.block();
+  std::map<BlockIndex, std::vector<Edge> > edges;
+  std::vector<BlockIndex> stack(1, y);
+  edges[y];
+  while (!stack.empty()) {
+    const BlockIndex z = stack.back();
+    stack.pop_back();
+    for (std::size_t s = 0; s < b.rank(); ++s) {
+      if (b.descentValue(s, z) != DescentStatus::RealTypeII)
+        continue;
+      const BlockIndex z1 = b.cross(s, z);
+      if (edges.count(z1) != 0)
+        continue;
+      edges[z1].push_back(Edge(z1, z, s));
+      edges[z].push_back(Edge(z, z1, s));
+      stack.push_back(z1);
+    }
+  }
+
+  d_element.reserve(edges.size());
+  d_edges.reserve(edges.size());
+  for (auto& entry : edges) {
+    d_element.push_back(entry.first);
+    d_edges.push_back(std::move(entry.second));
+  }
+  for (std::vector<Edge>& list : d_edges)
+    for (Edge& e : list) {
+      e.source = find(d_element, static_cast<BlockIndex>(e.source));
+      e.target = find(d_element, static_cast<BlockIndex>(e.target));
+    }
+
+  const KLContext& klc = h.context();
+  d_extremal.resize(size());
+  d_primitive.resize(size());
+  for (std::size_t i = 0; i < size(); ++i) {
+    klc.makeExtremalRow(d_extremal[i], d_element[i]);
+    klc.makePrimitiveRow(d_primitive[i], d_element[i]);
+  }
+  for (std::vector<Edge>& list : d_edges)
+    for (Edge& e : list)
+      h.recursionRow(e.recursion, d_extremal[e.target], d_element[e.target], e.s);
+}
+
+void Thicket::fillXList() {
+  d_xlist.clear();
+  for (const PrimitiveRow& row : d_primitive)
+    d_xlist.insert(d_xlist.end(), row.begin(), row.end() - 1);
+  std::sort(d_xlist.begin(), d_xlist.end());
+  d_xlist.erase(std::unique(d_xlist.begin(), d_xlist.end()), d_xlist.end());
+}
+
+std::size_t Thicket::nonExtremal(BlockIndex x) const {
+  const klsupport::KLSupport& kls = d_helper.support();
+  const RankFlags Dx = kls.descentSet(x);
+  for (std::size_t v = 0; v < size(); ++v)
+    if (!Dx.contains(kls.descentSet(d_element[v])))
+      return v;
+  return size();
+}
+
+std::size_t Thicket::primPosition(BlockIndex x, std::size_t v) const {
+  return find(d_primitive[v], x);
+}
+
+KLIndex Thicket::recorded(BlockIndex x, std::size_t v) const {
+  const klsupport::KLSupport& kls = d_helper.support();
+  const BlockIndex y = d_element[v];
+  x = kls.primitivize(x, kls.descentSet(y));
+  if (x == blocks::UndefBlock || x > y)
+    return d_helper.context().zeroIndex();
+  const std::size_t i = primPosition(x, v);
+  return i == d_primitive[v].size() ? d_helper.context().zeroIndex() : d_index[v][i];
+}
+
+bool Thicket::ascentCompute(BlockIndex x, std::size_t v) {
+  const klsupport::KLSupport& kls = d_helper.support();
+  const RankFlags rest = kls.descentSet(d_element[v]) & ~kls.descentSet(x);
+  if (rest.none())
+    return false;
+  const std::size_t s = rest.firstBit();  // an i2 ascent of x
+  const blocks::BlockIndexPair& xs = d_helper.block().cayley(s, x);
+  d_index[v][primPosition(x, v)] =
+      d_helper.sumIndex(recorded(xs.first, v), recorded(xs.second, v));
+  return true;
+}
+
+void Thicket::edgeCompute(BlockIndex x, std::size_t v, const Edge& e) {
+  KLPol& p = d_helper.d_sum;
+  p = e.recursion[find(d_extremal[v], x)];
+  try {
+    p.safeSubtract(d_helper.polynomial(recorded(x, e.source)));
+  } catch (error::NumericUnderflow&) {
+    throw kl_error::KLError(x, d_element[v], LineThicketEdge, d_helper.context());
+  }
+  if (!p.isZero())
+    d_index[v][primPosition(x, v)] = d_helper.match(p);
+}
+
+void Thicket::fill() {
+  fillXList();
+  const KLIndex zero = d_helper.context().zeroIndex();
+  d_index.resize(size());
+  for (std::size_t v = 0; v < size(); ++v) {
+    d_index[v].assign(d_primitive[v].size(), zero);
+    d_index[v].back() = d_helper.context().oneIndex();
+  }
+
+  for (std::size_t i = d_xlist.size(); i-- > 0;) {
+    const BlockIndex x = d_xlist[i];
+    const std::size_t c = nonExtremal(x);
+    if (c == size())
+      continue;  // x is extremal for every element: all its polynomials are zero
+    for (ThicketIterator it(*this, c); it(); ++it) {
+      const std::size_t v = *it;
+      if (primPosition(x, v) == d_primitive[v].size())
+        continue;
+      if (!ascentCompute(x, v))
+        edgeCompute(x, v, it.edge());
+    }
+  }
+
+  for (std::size_t v = 0; v < size(); ++v)
+    d_helper.installRow(d_element[v], d_primitive[v], d_index[v]);
+}
+
+ThicketIterator::ThicketIterator(const Thicket& thicket, std::size_t c)
+    : d_done(thicket.size()), d_pos(c), d_thicket(thicket) {
+  d_stack.push_back(c);
+  d_done.insert(c);
+  d_current = thicket.edges(c).begin();
+  d_currentEnd = thicket.edges(c).end();
+}
+
+ThicketIterator& ThicketIterator::operator++() {
+  for (;;) {
+    for (; d_current != d_currentEnd; ++d_current) {
+      const std::size_t t = d_current->target;
+      if (!d_done.isMember(t)) {
+        d_done.insert(t);
+        d_stack.push_back(t);
+        d_pos = t;
+        return *this;
+      }
+    }
+    if (d_stack.empty()) {
+      d_pos = d_thicket.size();
+      return *this;
+    }
+    const std::size_t p = d_stack.back();
+    d_stack.pop_back();
+    d_current = d_thicket.edges(p).begin();
+    d_currentEnd = d_thicket.edges(p).end();
+  }
+}
+
+}  // namespace helper
+}  // namespace kl
+}  // namespace vorel

@@ -1,0 +1,378 @@
+// The KLV computation, checked against the Kazhdan-Lusztig polynomials of
+// Weyl groups computed here by the textbook recursion, against the
+// polynomials of the rank-one blocks worked out by hand and their products,
+// and by the inversion formula between a block and its dual block.
+
+#include "gkmod/kl.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "block_examples.h"
+#include "gkmod/blocks.h"
+#include "gkmod/klsupport.h"
+#include "structure/weyl.h"
+#include "utilities/error.h"
+
+// Allocation failure on demand: the allocation after the given number of
+// further ones fails once; allocations are counted. (The replaced operators pair malloc with free,
+// which the compiler cannot see through.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+long allocationsBeforeFailure = -1;
+long allocationCount = 0;
+}
+
+void* operator new(std::size_t n) {
+  ++allocationCount;
+  if (allocationsBeforeFailure == 0) {
+    allocationsBeforeFailure = -1;
+    throw std::bad_alloc();
+  }
+  if (allocationsBeforeFailure > 0)
+    --allocationsBeforeFailure;
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr)
+    throw std::bad_alloc();
+  return p;
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vorel {
+namespace {
+
+using blocks::Block;
+using blocks::BlockIndex;
+using examples::DS;
+using examples::IntPol;
+using kl::KLContext;
+using klsupport::KLSupport;
+
+// A block with its support and filled context.
+struct Computed {
+  std::unique_ptr<Block> block;
+  std::unique_ptr<KLSupport> support;
+  std::unique_ptr<KLContext> context;
+  explicit Computed(blocks::BlockData data)
+      : block(new Block(std::move(data))),
+        support(new KLSupport(*block)),
+        context(new KLContext(*support)) {
+    context->fill();
+  }
+};
+
+// Every stored polynomial is distinct, and the store starts with 0 and 1.
+void expectStoreSound(const KLContext& klc) {
+  const std::vector<kl::KLPol>& store = klc.polStore();
+  ASSERT_GE(store.size(), 2u);
+  EXPECT_TRUE(store[0].isZero());
+  EXPECT_EQ(store[1], kl::One);
+  for (std::size_t i = 0; i < store.size(); ++i)
+    for (std::size_t j = i + 1; j < store.size(); ++j)
+      EXPECT_NE(store[i], store[j]);
+  for (BlockIndex y = 0; y < klc.size(); ++y) {
+    ASSERT_EQ(klc.primitiveRow(y).size(), klc.klRow(y).size());
+    ASSERT_FALSE(klc.primitiveRow(y).empty());
+    EXPECT_EQ(klc.primitiveRow(y).back(), y);
+    for (kl::KLIndex i : klc.klRow(y))
+      EXPECT_NE(i, klc.zeroIndex());
+  }
+}
+
+// mu(x, y) from the polynomials: the coefficient of degree
+// (l(y) - l(x) - 1) / 2 of P(x, y).
+long long muFromPol(const KLContext& klc, BlockIndex x, BlockIndex y) {
+  const Block& b = klc.block();
+  if (b.length(y) <= b.length(x) || (b.length(y) - b.length(x)) % 2 == 0)
+    return 0;
+  const std::size_t d = (b.length(y) - b.length(x) - 1) / 2;
+  const kl::KLPol& p = klc.klPol(x, y);
+  return p.size() == d + 1 ? p[d] : 0;
+}
+
+struct WeylCase {
+  char type;
+  std::size_t rank;
+  bool withInversion;
+};
+
+class WeylBlockTest : public ::testing::TestWithParam<WeylCase> {};
+
+TEST_P(WeylBlockTest, PolynomialsAreTheKazhdanLusztigPolynomials) {
+  const WeylCase c = GetParam();
+  const weyl::WeylGroup W(examples::cartanMatrix(c.type, c.rank));
+  const std::vector<weyl::WeylElt> elements = examples::weylElements(W);
+  const std::vector<std::vector<IntPol> > P = examples::classicalKL(W, elements);
+  Computed computed(examples::weylBlock(W, elements));
+  const KLContext& klc = *computed.context;
+  ASSERT_EQ(klc.size(), elements.size());
+  expectStoreSound(klc);
+
+  for (BlockIndex y = 0; y < klc.size(); ++y)
+    for (BlockIndex x = 0; x < klc.size(); ++x) {
+      ASSERT_EQ(examples::toIntPol(klc.klPol(x, y)), P[x][y]) << "x=" << x << " y=" << y;
+      ASSERT_EQ(klc.mu(x, y), muFromPol(klc, x, y)) << "x=" << x << " y=" << y;
+    }
+
+  if (c.withInversion) {
+    std::vector<BlockIndex> D;
+    Computed dual(examples::dualBlock(*computed.block, D));
+    EXPECT_EQ(examples::inversionFailure(klc, *dual.context, D), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WeylBlockTest,
+                         ::testing::Values(WeylCase{'A', 1, true}, WeylCase{'A', 2, true},
+                                           WeylCase{'G', 2, true}, WeylCase{'A', 3, true},
+                                           WeylCase{'B', 3, false}, WeylCase{'A', 4, false},
+                                           WeylCase{'D', 4, false}, WeylCase{'B', 4, false}));
+
+TEST(RankOneBlocks, PolynomialsWorkedOutByHand) {
+  Computed sl2(examples::sl2SplitBlock());
+  const KLContext& a = *sl2.context;
+  // every nonzero polynomial is 1: P(0,2) = P(1,2) = 1, P(0,1) = 0
+  EXPECT_EQ(a.polStore().size(), 2u);
+  EXPECT_EQ(a.klPol(0, 2), kl::One);
+  EXPECT_EQ(a.klPol(1, 2), kl::One);
+  EXPECT_TRUE(a.klPol(0, 1).isZero());
+  EXPECT_EQ(a.mu(0, 2), 1u);
+  EXPECT_EQ(a.mu(1, 2), 1u);
+
+  Computed pgl2(examples::pgl2SplitBlock());
+  const KLContext& b = *pgl2.context;
+  EXPECT_EQ(b.polStore().size(), 2u);
+  EXPECT_EQ(b.klPol(0, 1), kl::One);
+  EXPECT_EQ(b.klPol(0, 2), kl::One);
+  EXPECT_TRUE(b.klPol(1, 2).isZero());
+  EXPECT_EQ(b.primitiveRow(1), kl::PrimitiveRow({0, 1}));
+}
+
+TEST(RankOneBlocks, DualOfSl2IsPgl2) {
+  Computed sl2(examples::sl2SplitBlock());
+  std::vector<BlockIndex> D;
+  const Block dual(examples::dualBlock(*sl2.block, D));
+  const Block pgl2(examples::pgl2SplitBlock());
+  ASSERT_EQ(dual.size(), 3u);
+  for (BlockIndex z = 0; z < 3; ++z) {
+    EXPECT_EQ(dual.descentValue(0, z), pgl2.descentValue(0, z));
+    EXPECT_EQ(dual.length(z), pgl2.length(z));
+  }
+}
+
+// Products of rank-one blocks: P((a,b),(a',b')) = P(a,a') P(b,b'); the
+// products of PGL(2,R) blocks have thickets (r2 everywhere, no direct
+// recursion), those with SL(2,R) packet completions.
+TEST(ProductBlocks, PolynomialsMultiply) {
+  std::vector<blocks::BlockData> factors = {examples::sl2SplitBlock(), examples::pgl2SplitBlock(),
+                                            examples::singleBlock(DS::ImaginaryCompact, 0),
+                                            examples::singleBlock(DS::RealNonparity, 1)};
+  const std::vector<std::vector<int> > products = {{1, 1}, {1, 1, 1}, {0, 1}, {1, 0, 1},
+                                                    {0, 0, 1}, {2, 1, 1}, {1, 3, 0}, {1, 1, 1, 1}};
+  for (const std::vector<int>& list : products) {
+    // the product of the first k factors, with the polynomials expected
+    Computed first(factors[list[0]]);
+    std::unique_ptr<Computed> current;
+    std::vector<std::vector<IntPol> > expected(first.block->size(),
+                                               std::vector<IntPol>(first.block->size()));
+    for (BlockIndex x = 0; x < first.block->size(); ++x)
+      for (BlockIndex y = 0; y < first.block->size(); ++y)
+        expected[x][y] = examples::toIntPol(first.context->klPol(x, y));
+    const Block* soFar = first.block.get();
+    for (std::size_t k = 1; k < list.size(); ++k) {
+      Computed factor(factors[list[k]]);
+      std::vector<BlockIndex> number;
+      blocks::BlockData data = examples::productBlock(*soFar, *factor.block, number);
+      const std::size_t nA = soFar->size(), nB = factor.block->size();
+      std::vector<std::vector<IntPol> > next(nA * nB, std::vector<IntPol>(nA * nB));
+      for (BlockIndex a = 0; a < nA; ++a)
+        for (BlockIndex b = 0; b < nB; ++b)
+          for (BlockIndex a1 = 0; a1 < nA; ++a1)
+            for (BlockIndex b1 = 0; b1 < nB; ++b1)
+              next[number[a * nB + b]][number[a1 * nB + b1]] = examples::product(
+                  expected[a][a1], examples::toIntPol(factor.context->klPol(b, b1)));
+      current.reset(new Computed(std::move(data)));
+      expected.swap(next);
+      soFar = current->block.get();
+    }
+    const KLContext& klc = *current->context;
+    expectStoreSound(klc);
+    for (BlockIndex x = 0; x < klc.size(); ++x)
+      for (BlockIndex y = 0; y < klc.size(); ++y) {
+        ASSERT_EQ(examples::toIntPol(klc.klPol(x, y)), expected[x][y])
+            << "product " << ::testing::PrintToString(list) << " x=" << x << " y=" << y;
+        ASSERT_EQ(klc.mu(x, y), muFromPol(klc, x, y));
+      }
+
+    std::vector<BlockIndex> D;
+    Computed dual(examples::dualBlock(*current->block, D));
+    EXPECT_EQ(examples::inversionFailure(klc, *dual.context, D), "")
+        << ::testing::PrintToString(list);
+  }
+}
+
+TEST(ProductBlocks, ThicketOfFourElements) {
+  // PGL(2,R) x PGL(2,R): the four elements of length 2 form one thicket;
+  // each has P(x, y) = 1 for x the element of length 0 and the two of
+  // length 1 below it, and 0 for the other two of length 1.
+  Computed pgl2(examples::pgl2SplitBlock());
+  std::vector<BlockIndex> number;
+  Computed square(examples::productBlock(*pgl2.block, *pgl2.block, number));
+  const KLContext& klc = *square.context;
+  const Block& b = *square.block;
+  ASSERT_EQ(b.size(), 9u);
+  for (BlockIndex y = 5; y < 9; ++y) {
+    ASSERT_EQ(b.length(y), 2u);
+    EXPECT_EQ(b.firstStrictGoodDescent(y), b.rank());
+    EXPECT_EQ(klc.klPol(0, y), kl::One);
+    std::size_t below = 0;
+    for (BlockIndex x = 1; x < 5; ++x)
+      below += klc.klPol(x, y) == kl::One ? 1 : 0;
+    EXPECT_EQ(below, 2u);
+  }
+}
+
+TEST(KLContext, BlockOfOneLength) {
+  // all elements of length 1: rows (y), KL rows (1), mu rows empty
+  Computed c(examples::singleBlock(DS::RealNonparity, 1));
+  const KLContext& klc = *c.context;
+  ASSERT_EQ(klc.size(), 1u);
+  EXPECT_EQ(klc.primitiveRow(0), kl::PrimitiveRow({0}));
+  EXPECT_EQ(klc.klRow(0), kl::KLRow({1}));
+  EXPECT_TRUE(klc.muRow(0).first.empty());
+  EXPECT_EQ(klc.primMap(0).size(), 1u);
+}
+
+TEST(KLContext, EmptyBlockGivesEmptyTables) {
+  blocks::BlockData data;
+  data.rank = 2;
+  data.xsize = 3;  // KGB elements without partners
+  data.cross.assign(2, {});
+  data.cayley.assign(2, {});
+  Computed c(std::move(data));
+  EXPECT_TRUE(c.context->isFilled());
+  EXPECT_EQ(c.context->size(), 0u);
+  EXPECT_EQ(c.context->polStore().size(), 2u);
+  EXPECT_TRUE(c.support->lengthTable().empty());
+  EXPECT_EQ(c.block->firstOfX(0), 0u);
+  EXPECT_EQ(c.block->firstOfX(3), 0u);
+}
+
+TEST(KLContext, LookupsOutsideTheRows) {
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  const KLContext& klc = *c.context;
+  for (BlockIndex y = 0; y < klc.size(); ++y) {
+    EXPECT_EQ(klc.klPol(y, y), kl::One);
+    for (BlockIndex x = y + 1; x < klc.size(); ++x)
+      EXPECT_TRUE(klc.klPol(x, y).isZero());
+  }
+  // x reduced through an rn ascent in D(y) gives zero: element 0 is rn and
+  // element 1 ic at the one root
+  blocks::BlockData data;
+  data.rank = 1;
+  data.xsize = data.ysize = 2;
+  data.x = {0, 1};
+  data.y = {0, 1};
+  data.length = {0, 1};
+  data.status.resize(2);
+  data.status[0].set(0, DS::RealNonparity);
+  data.status[1].set(0, DS::ImaginaryCompact);
+  data.cross = {{0, 1}};
+  data.cayley = {{blocks::BlockIndexPair(blocks::UndefBlock, blocks::UndefBlock),
+                  blocks::BlockIndexPair(blocks::UndefBlock, blocks::UndefBlock)}};
+  Computed rn(std::move(data));
+  EXPECT_EQ(rn.support->primitivize(0, rn.support->descentSet(1)), blocks::UndefBlock);
+  EXPECT_TRUE(rn.context->klPol(0, 1).isZero());
+  EXPECT_EQ(rn.context->primitiveRow(1), kl::PrimitiveRow({1}));
+}
+
+TEST(KLContext, FillTwiceComputesOnce) {
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  const std::vector<kl::KLPol> store = c.context->polStore();
+  c.context->fill();
+  EXPECT_EQ(c.context->polStore(), store);
+  EXPECT_EQ(c.context->size(), 6u);
+}
+
+TEST(KLContext, PrimMapMarksTheNonzeroEntries) {
+  const weyl::WeylGroup W(examples::cartanMatrix('B', 3));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  const KLContext& klc = *c.context;
+  for (BlockIndex y = 0; y < klc.size(); ++y) {
+    kl::PrimitiveRow list;
+    klc.makePrimitiveRow(list, y);
+    const bitmap::BitMap m = klc.primMap(y);
+    ASSERT_EQ(m.capacity(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i)
+      EXPECT_EQ(m.isMember(i), !klc.klPol(list[i], y).isZero());
+  }
+}
+
+// A block made up so that the r1 recursion gives q - 1: element 2 has the
+// r1 descent with inverse Cayley transforms (1, 1), element 1 is r1 with
+// (0, 0), element 0 is rn.
+blocks::BlockData negativeBlock() {
+  blocks::BlockData d;
+  d.rank = 1;
+  d.xsize = d.ysize = 3;
+  d.x = {0, 1, 2};
+  d.y = {0, 1, 2};
+  d.length = {0, 1, 2};
+  d.status.resize(3);
+  d.status[0].set(0, DS::RealNonparity);
+  d.status[1].set(0, DS::RealTypeI);
+  d.status[2].set(0, DS::RealTypeI);
+  d.cross = {{0, 1, 2}};
+  d.cayley = {{blocks::BlockIndexPair(blocks::UndefBlock, blocks::UndefBlock),
+               blocks::BlockIndexPair(0, 0), blocks::BlockIndexPair(1, 1)}};
+  return d;
+}
+
+TEST(KLContextDeathTest, NegativeCoefficientIsReported) {
+  EXPECT_EXIT(Computed c(negativeBlock()), [](int status) { return WIFEXITED(status); },
+              "error: negative coefficient in k-l construction\nline #1544 in kl\n"
+              "x = 1; y = 2");
+}
+
+TEST(KLContext, MemoryFullLeavesTheContextUnfilled) {
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 3));
+  Block b(examples::weylBlock(W, examples::weylElements(W)));
+  KLSupport kls(b);
+  kls.fill();
+  long needed = 0;
+  {
+    KLContext trial(kls);
+    const long before = allocationCount;
+    trial.fill();
+    needed = allocationCount - before;
+  }
+  ASSERT_GT(needed, 100);
+  KLContext klc(kls);
+  bool thrown = false;
+  ::testing::internal::CaptureStderr();
+  allocationsBeforeFailure = needed / 2;
+  try {
+    klc.fill();
+  } catch (error::MemoryOverflow&) {
+    thrown = true;
+  }
+  allocationsBeforeFailure = -1;
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(thrown);
+  EXPECT_EQ(err, "\n memory full, KL computation abondoned.\n");
+  EXPECT_FALSE(klc.isFilled());
+  EXPECT_EQ(klc.size(), 0u);
+  EXPECT_EQ(klc.polStore().size(), 2u);
+  klc.fill();
+  EXPECT_TRUE(klc.isFilled());
+  EXPECT_EQ(klc.size(), 24u);
+}
+
+}  // namespace
+}  // namespace vorel
