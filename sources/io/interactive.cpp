@@ -2,11 +2,16 @@
 
 #include <cctype>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
+#include "io/complexredgp_io.h"
 #include "io/interactive_lattice.h"
 #include "io/interactive_lietype.h"
 #include "io/ioutils.h"
+#include "io/realform_io.h"
+#include "structure/complexredgp.h"
+#include "structure/rootdata.h"
 #include "utilities/error.h"
 
 namespace vorel {
@@ -146,6 +151,67 @@ void getGroupData(lietype::Layout& lo, prerootdata::PreRootDatum& prd,
   std::swap(lo, layout);
   prd.swap(datum);
   theta.swap(M);
+}
+
+void getInteractive(complexredgp::ComplexReductiveGroup*& G, complexredgp_io::Interface*& I) {
+  lietype::Layout lo;
+  prerootdata::PreRootDatum prd;
+  matrix::Matrix<int> theta;
+  getGroupData(lo, prd, theta);
+  rootdata::RootDatum rd(prd);
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> group(
+      new complexredgp::ComplexReductiveGroup(rd, theta));
+  std::unique_ptr<complexredgp_io::Interface> interface(new complexredgp_io::Interface(*group, lo));
+  G = group.release();
+  I = interface.release();
+}
+
+namespace {
+
+// A form of rfi by its user number, listed under `heading`, or the only one.
+unsigned long chooseForm(const realform_io::Interface& rfi, const char* unique,
+                         const char* heading) {
+  if (rfi.numRealForms() == 1) {
+    std::cout << unique << rfi.typeName(0) << std::endl;
+    return rfi.in(0);
+  }
+  std::cout << heading << std::endl;
+  realform_io::printRealForms(std::cout, rfi);
+  unsigned long user =
+      get_bounded_int(realform_input_buffer, "enter your choice: ", rfi.numRealForms());
+  return rfi.in(user);
+}
+
+}  // namespace
+
+void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I) {
+  rf = chooseForm(I.realFormInterface(), "there is a unique real form: ",
+                  "(weak) real forms are:");
+}
+
+void getInteractive(unsigned long& d, const complexredgp_io::Interface& I, tags::DualTag) {
+  d = chooseForm(I.dualRealFormInterface(), "there is a unique dual real form: ",
+                 "(weak) dual real forms are:");
+}
+
+void getInteractive(unsigned long& d, const complexredgp_io::Interface& I,
+                    const std::vector<unsigned long>& list, tags::DualTag) {
+  const realform_io::Interface& drfi = I.dualRealFormInterface();
+  if (list.size() == 1) {
+    std::cout << "there is a unique dual real form choice: " << drfi.typeName(drfi.out(list[0]))
+              << std::endl;
+    d = list[0];
+    return;
+  }
+  bitmap::BitMap users(drfi.numRealForms());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    users.insert(users.begin(), drfi.out(list[i]));
+  std::cout << "possible (weak) dual real forms are:" << std::endl;
+  for (bitmap::BitMap::iterator it = users.begin(); it(); ++it)
+    std::cout << *it << ": " << drfi.typeName(*it) << std::endl;
+  unsigned long user;
+  getInteractive(user, "enter your choice: ", users);
+  d = drfi.in(user);
 }
 
 unsigned long get_bounded_int(input::InputBuffer& buf, const char* prompt, unsigned long n) {

@@ -16,8 +16,16 @@
 #include "structure/prerootdata.h"
 #include "utilities/bitmap.h"
 #include "utilities/matrix.h"
+#include "utilities/tags.h"
 
 namespace vorel {
+
+namespace complexredgp {
+class ComplexReductiveGroup;
+}
+namespace complexredgp_io {
+class Interface;
+}
 
 namespace interactive {
 
@@ -37,6 +45,13 @@ input::InputBuffer& common_input();
 input::InputBuffer& sr_input();
 
 // Group dialogues.
+
+// The whole group dialogue: Lie type, lattice, inner class; then a new
+// complex group and its printing interface, stored in G and I (the caller
+// owns them). Throws error::InputError when a question is abandoned; then G
+// and I are unchanged and nothing is left behind.
+void getInteractive(complexredgp::ComplexReductiveGroup*& G,
+                    complexredgp_io::Interface*& I);
 
 // The three questions of the group dialogue without building the group:
 // lo := the Lie type, the inner class type and the identity permutation;
@@ -92,6 +107,23 @@ void bitMapPrompt(std::string& out, const char* text, const bitmap::BitMap& set)
 // "the unique conjugacy class of Cartan subgroups is #" n "."), else the set
 // question with the prompt "choose Cartan class (one of ...): ".
 unsigned long get_Cartan_class(const bitmap::BitMap& set);
+
+// A real form of I's group, as its internal number: with one form writes
+// "there is a unique real form: " and its name; otherwise lists "(weak) real
+// forms are:" by user number and asks "enter your choice: " in
+// realform_input_buffer.
+void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I);
+
+// The same for the dual real forms ("there is a unique dual real form: ",
+// "(weak) dual real forms are:").
+void getInteractive(unsigned long& d, const complexredgp_io::Interface& I, tags::DualTag);
+
+// A dual real form among the internal numbers in list: the only one without
+// asking ("there is a unique dual real form choice: " and its name), else
+// lists "possible (weak) dual real forms are:" by user number and asks the
+// set question "enter your choice: " (no buffer).
+void getInteractive(unsigned long& d, const complexredgp_io::Interface& I,
+                    const std::vector<unsigned long>& list, tags::DualTag);
 
 // n integers from one line read into buf with prompt. An entry that is not
 // an integer (a lone "-", a number outside the range of int) or a short line

@@ -1,0 +1,37 @@
+// The printing interface of a complex group: the group (not owned) with the
+// user numbering and names of its real forms and of its dual real forms.
+#ifndef VOREL_IO_COMPLEXREDGP_IO_H
+#define VOREL_IO_COMPLEXREDGP_IO_H
+
+#include "io/realform_io.h"
+#include "structure/lietype.h"
+
+namespace vorel {
+
+namespace complexredgp {
+class ComplexReductiveGroup;
+}
+
+namespace complexredgp_io {
+
+class Interface {
+  complexredgp::ComplexReductiveGroup* d_complexGroup;  // not owned
+  realform_io::Interface d_realFormInterface;
+  realform_io::Interface d_dualRealFormInterface;
+
+ public:
+  // Keeps &G (which must outlive the interface) and numbers and names the
+  // real forms and the dual real forms of G on its layout lo.
+  Interface(complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo);
+
+  void swap(Interface& other);
+
+  complexredgp::ComplexReductiveGroup& complexGroup() const { return *d_complexGroup; }
+  const realform_io::Interface& realFormInterface() const { return d_realFormInterface; }
+  const realform_io::Interface& dualRealFormInterface() const { return d_dualRealFormInterface; }
+};
+
+}  // namespace complexredgp_io
+}  // namespace vorel
+
+#endif
