@@ -1,5 +1,6 @@
 #include "structure/dynkin.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorel {
@@ -20,6 +21,8 @@ std::vector<std::size_t> members(NodeSet s) {
 // Puts x first, then repeatedly the lowest unplaced neighbour of the last
 // placed node, as long as there is one.
 std::vector<std::size_t> walk(const DynkinDiagram& d, std::size_t x) {
+  if (x >= d.rank())
+    return std::vector<std::size_t>();
   std::vector<std::size_t> order(1, x);
   NodeSet placed;
   placed.set(x);
@@ -34,10 +37,13 @@ std::vector<std::size_t> walk(const DynkinDiagram& d, std::size_t x) {
 }
 
 // Appends cur and the nodes after it along a chain, away from prev, up to
-// and including stop (or to the end of the chain).
+// and including stop (or to the end of the chain, or to a node met before,
+// which happens only in a diagram with a cycle).
 void followChain(const DynkinDiagram& d, std::size_t prev, std::size_t cur, std::size_t stop,
                  std::vector<std::size_t>& order) {
   for (;;) {
+    if (cur >= d.rank() || std::find(order.begin(), order.end(), cur) != order.end())
+      return;
     order.push_back(cur);
     if (cur == stop)
       return;
@@ -78,6 +84,8 @@ std::vector<std::size_t> orderD(const DynkinDiagram& d, bool bourbaki) {
       shortArms.push_back(x);
     else
       rest = x;
+  if (shortArms.size() != 2 || rest == NoNode)  // not of finite type
+    return order;
   if (bourbaki) {
     NodeSet far = ext;
     far.reset(shortArms[0]);
@@ -103,6 +111,8 @@ std::vector<std::size_t> orderE(const DynkinDiagram& d) {
       arm1 = x;
     else
       others.push_back(x);
+  if (arm1 == NoNode || others.size() != 2)  // not of finite type
+    return std::vector<std::size_t>();
   std::size_t g = others[0];
   std::size_t h = others[1];
   NodeSet gEnds = d.star(g) & ext;
@@ -110,12 +120,16 @@ std::vector<std::size_t> orderE(const DynkinDiagram& d) {
     std::swap(g, h);
     gEnds = d.star(g) & ext;
   }
+  if (gEnds.none())
+    return std::vector<std::size_t>();
   std::vector<std::size_t> order = {gEnds.firstBit(), arm1, g, beta};
   followChain(d, beta, h, NoNode, order);
   return order;
 }
 
 std::vector<std::size_t> orderF(const DynkinDiagram& d) {
+  if (d.rank() != 4)
+    return std::vector<std::size_t>();
   const std::pair<std::size_t, std::size_t> ab = d.labelEdge(0);
   const std::size_t a = ab.first;
   const std::size_t b = ab.second;
@@ -146,14 +160,25 @@ std::vector<std::size_t> localOrder(const DynkinDiagram& d, char letter, bool bo
     case 'F':
       return orderF(d);
     case 'G':
+      if (d.rank() != 2)
+        return std::vector<std::size_t>();
       return {d.labelEdge(0).first, d.labelEdge(0).second};
-    default: {  // not of finite type: keep the nodes as they are
-      std::vector<std::size_t> order(d.rank());
-      for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-      return order;
-    }
+    default:
+      return std::vector<std::size_t>();
   }
+}
+
+// Whether l lists every node of d exactly once.
+bool isOrder(const std::vector<std::size_t>& l, const DynkinDiagram& d) {
+  if (l.size() != d.rank())
+    return false;
+  NodeSet seen;
+  for (std::size_t x : l) {
+    if (x >= d.rank() || seen.test(x))
+      return false;
+    seen.set(x);
+  }
+  return true;
 }
 
 // The component order of all nodes, each component reordered by its local
@@ -167,8 +192,9 @@ setutils::Permutation order(const DynkinDiagram& d, bool bourbaki, std::vector<c
     const DynkinDiagram sub(c, d);
     const char letter = classify(sub);
     const std::vector<std::size_t> l = localOrder(sub, letter, bourbaki);
+    const bool ordered = isOrder(l, sub);  // otherwise not of finite type: nodes kept as they are
     for (std::size_t i = 0; i < nodes.size(); ++i)
-      a[o + i] = nodes[l[i]];
+      a[o + i] = nodes[ordered ? l[i] : i];
     letters.push_back(letter);
     sizes.push_back(nodes.size());
     o += nodes.size();

@@ -192,6 +192,29 @@ TEST(Dynkin, CheckedLieTypeErrors) {
   Matrix<int> f5 = parse("A5").Cartan_matrix();
   f5(1, 2) = -2;
   EXPECT_EQ(message(f5), "Not a Cartan matrix of any semisimple type");
+  // other diagrams of infinite type are refused, not misread
+  auto graph = [](std::size_t n, const std::vector<std::pair<std::size_t, std::size_t> >& edges) {
+    Matrix<int> M(n, n);
+    for (std::size_t i = 0; i < n; ++i)
+      M(i, i) = 2;
+    for (const auto& e : edges)
+      M(e.first, e.second) = M(e.second, e.first) = -1;
+    return M;
+  };
+  const std::vector<Matrix<int> > infinite = {
+      graph(8, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {3, 7}}),  // arms 3, 3, 1
+      graph(7, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {2, 5}, {5, 6}}),          // arms 2, 2, 2
+      graph(5, {{0, 1}, {1, 2}, {2, 0}, {2, 3}, {0, 4}}),                  // a cycle with tails
+      graph(4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}}),                          // a cycle
+      graph(5, {{0, 1}, {0, 2}, {0, 3}, {0, 4}}),                          // four arms
+      graph(10, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {5, 8}, {8, 9}})};
+  for (const Matrix<int>& M : infinite) {
+    EXPECT_EQ(message(M), "Not a Cartan matrix of any semisimple type");
+    EXPECT_EQ(dynkin::normalize(dynkin::DynkinDiagram(M)).size(), M.numRows());
+  }
+  Matrix<int> g3 = parse("A3").Cartan_matrix();
+  g3(0, 1) = -3;
+  EXPECT_EQ(message(g3), "Not a Cartan matrix of any semisimple type");
   EXPECT_EQ(message(parse("G2.E8.B3").Cartan_matrix()), "");
   // the normal order is returned, the check still passes
   const LieType checked = dynkin::Lie_type(parse("B3.D5").Cartan_matrix(), false, true, a);
