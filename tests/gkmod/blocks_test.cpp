@@ -1,0 +1,122 @@
+// Blocks built from tables: the first-of-x table, element numbers, strict
+// descents, inverse Cayley pairs, supports, link and the map to the dual
+// block, on blocks worked out by hand.
+
+#include "gkmod/blocks.h"
+
+#include <gtest/gtest.h>
+
+#include "block_examples.h"
+#include "structure/weyl.h"
+
+namespace vorel {
+namespace {
+
+using blocks::Block;
+using blocks::BlockIndex;
+using blocks::BlockIndexPair;
+using blocks::UndefBlock;
+using examples::DS;
+
+TEST(Block, FirstOfXAndElements) {
+  const Block b(examples::pgl2SplitBlock());  // x = 0, 1, 1; y = 2, 0, 1
+  EXPECT_EQ(b.firstOfX(0), 0u);
+  EXPECT_EQ(b.firstOfX(1), 1u);
+  EXPECT_EQ(b.firstOfX(2), 3u);
+  EXPECT_EQ(b.element(0, 2), 0u);
+  EXPECT_EQ(b.element(1, 0), 1u);
+  EXPECT_EQ(b.element(1, 1), 2u);
+
+  // a KGB element without partners has no elements
+  blocks::BlockData d = examples::singleBlock(DS::ImaginaryCompact, 0);
+  d.x = {1};
+  d.xsize = 3;
+  const Block gap(std::move(d));
+  EXPECT_EQ(gap.firstOfX(0), gap.firstOfX(1));
+  EXPECT_EQ(gap.firstOfX(2), 1u);
+  EXPECT_EQ(gap.firstOfX(3), 1u);
+  EXPECT_EQ(gap.element(0, 0), UndefBlock);
+}
+
+TEST(Block, StrictDescentsAndInverseCayley) {
+  const Block sl2(examples::sl2SplitBlock());  // i1, i1, r1
+  EXPECT_EQ(sl2.firstStrictDescent(0), 1u);  // none: the rank
+  EXPECT_EQ(sl2.firstStrictGoodDescent(0), 1u);
+  EXPECT_EQ(sl2.firstStrictDescent(2), 0u);
+  EXPECT_EQ(sl2.firstStrictGoodDescent(2), 0u);
+  EXPECT_TRUE(sl2.isStrictAscent(0, 0));
+  EXPECT_EQ(sl2.inverseCayley(0, 0), BlockIndexPair(UndefBlock, UndefBlock));
+  EXPECT_EQ(sl2.cayley(0, 0), BlockIndexPair(2, UndefBlock));
+  EXPECT_EQ(sl2.inverseCayley(0, 2), BlockIndexPair(0, 1));
+
+  const Block pgl2(examples::pgl2SplitBlock());  // i2, r2, r2
+  EXPECT_EQ(pgl2.firstStrictDescent(1), 0u);
+  EXPECT_EQ(pgl2.firstStrictGoodDescent(1), 1u);  // r2 is no direct recursion
+  const Block ic(examples::singleBlock(DS::ImaginaryCompact, 0));
+  EXPECT_FALSE(ic.isStrictDescent(0, 0));
+  EXPECT_TRUE(ic.isDescent(0, 0));
+  const Block rn(examples::singleBlock(DS::RealNonparity, 0));
+  EXPECT_FALSE(rn.isStrictAscent(0, 0));
+}
+
+TEST(Block, Supports) {
+  // rank 2 over the Weyl group of A2 with the identity twist: two elements
+  // of length 0 (involutions e and s0), one of length 1 with the C- descent
+  // 1 down to the second, one of length 2 with an r2 descent 0 down to the
+  // third
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
+  const weyl::TwistedWeylGroup tW(W, weyl::WeylInterface());
+  blocks::BlockData d;
+  d.rank = 2;
+  d.twistedWeylGroup = &tW;
+  d.xsize = d.ysize = 4;
+  d.x = {0, 1, 2, 3};
+  d.y = {0, 1, 2, 3};
+  d.length = {0, 0, 1, 2};
+  d.involution = {weyl::WeylElt(), W.generator(0), W.generator(0), W.generator(0)};
+  d.status.resize(4);
+  d.status[2].set(1, DS::ComplexDescent);
+  d.status[3].set(0, DS::RealTypeII);
+  d.cross = {{0, 1, 2, 3}, {0, 2, 1, 3}};
+  d.cayley.assign(2, std::vector<BlockIndexPair>(4, BlockIndexPair(UndefBlock, UndefBlock)));
+  d.cayley[0][3] = BlockIndexPair(0, UndefBlock);
+  const Block b(std::move(d));
+  EXPECT_EQ(b.involutionSupport(0), blocks::RankFlags());
+  EXPECT_EQ(b.involutionSupport(1), blocks::RankFlags(1));
+  EXPECT_EQ(b.involutionSupport(2), blocks::RankFlags(3));
+  EXPECT_EQ(b.involutionSupport(3), blocks::RankFlags(1));
+}
+
+TEST(Block, Link) {
+  // block of the Weyl group of A2: left generators 0, 1; right 2, 3
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
+  const std::vector<weyl::WeylElt> elements = examples::weylElements(W);
+  const Block b(examples::weylBlock(W, elements));
+  auto number = [&](const weyl::WeylWord& word) {
+    const weyl::WeylElt w(word, W);
+    return static_cast<BlockIndex>(std::find(elements.begin(), elements.end(), w) -
+                                   elements.begin());
+  };
+  // z = s0 s1: below through s0 the element s1, which has s1 as a descent;
+  // above through s1 the element s1 s0 s1, which has s0 as a descent
+  const BlockIndex z = number({0, 1});
+  EXPECT_EQ(b.link(0, 1, z), BlockIndexPair(number({1}), UndefBlock));
+  // z = s1: nothing below through s0 (an ascent); above through 2 (right
+  // s0) the element s1 s0, without left descent s0
+  EXPECT_EQ(b.link(0, 2, number({1})), BlockIndexPair(number({1, 0}), UndefBlock));
+}
+
+TEST(Block, DualMapPairsDualStatuses) {
+  const Block sl2(examples::sl2SplitBlock());
+  const Block pgl2(examples::pgl2SplitBlock());
+  const std::vector<BlockIndex> D = blocks::dual_map(sl2, pgl2);
+  EXPECT_EQ(D, std::vector<BlockIndex>({1, 2, 0}));
+  for (BlockIndex z = 0; z < 3; ++z) {
+    EXPECT_EQ(pgl2.descentValue(0, D[z]), examples::dualValue(sl2.descentValue(0, z)));
+    EXPECT_EQ(sl2.length(z) + pgl2.length(D[z]), 1u);
+  }
+  EXPECT_EQ(blocks::dual_map(pgl2, sl2), std::vector<BlockIndex>({2, 0, 1}));
+}
+
+}  // namespace
+}  // namespace vorel
