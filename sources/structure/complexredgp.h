@@ -149,6 +149,50 @@ class ComplexReductiveGroup {
   // v := w.theta.v.
   void twisted_act(const weyl::WeylElt& w, matrix::Vector<int>& v) const;
 
+  // ---- The dual group, class objects and sizes
+
+  // The dual group: the complex group of G's dual root datum with the dual
+  // inner class. Its class t is G's class n-1-t (n classes), with the
+  // canonical form of tw_(n-1-t).w0 as involution; its real forms are G's
+  // dual real forms and its dual real forms G's real forms, with the same
+  // numbers. Builds no class object and keeps no reference to G.
+  ComplexReductiveGroup(const ComplexReductiveGroup& G, tags::DualTag);
+
+  // The class object of class c, built by add_Cartan on first request.
+  const cartanclass::CartanClass& cartan(CartanNbr c);
+  // Builds the class object of class c and fills its real and dual real
+  // labels; nothing when it exists. Propagates std::runtime_error
+  // "Representative of impossible grading requested".
+  void add_Cartan(CartanNbr c);
+  // Fill the real (dual real) labels of class c, whose object must exist:
+  // label j is the group's (dual) real form that weak real form j of the
+  // class's fiber (dual fiber) stands for.
+  void map_real_forms(CartanNbr c);
+  void map_dual_real_forms(CartanNbr c);
+
+  // The classes that carry real form rf (dual real form drf), a set of
+  // capacity the number of classes.
+  bitmap::BitMap Cartan_set(RealFormNbr rf) const;
+  bitmap::BitMap dual_Cartan_set(RealFormNbr drf) const;
+  // The number of KGB elements of rf (of the dual KGB set of drf) over each
+  // twisted involution of class c, which must carry rf (drf). Builds the
+  // class object when missing.
+  std::uint64_t fiberSize(RealFormNbr rf, CartanNbr c);
+  std::uint64_t dualFiberSize(RealFormNbr drf, CartanNbr c);
+  // The size of the KGB set of rf over the classes in cartans, which must all
+  // carry rf: the sum of orbit size times fiberSize.
+  std::uint64_t KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans);
+  // The size of the block of rf and drf over cartans, whose classes must
+  // carry both: the sum of orbit size times both fiber sizes.
+  std::uint64_t block_size(RealFormNbr rf, RealFormNbr drf, const bitmap::BitMap& cartans);
+  // The number of twisted involutions in the classes of cartans (in all
+  // classes).
+  std::uint64_t numInvolutions(const bitmap::BitMap& cartans);
+  std::uint64_t numInvolutions();
+  // The positive roots that are noncompact for real form rf on class c
+  // (capacity 2N); c must carry rf.
+  bitmap::BitMap noncompactPosRootSet(RealFormNbr rf, CartanNbr c);
+
  private:
   // Attaches the real forms to the classes found by Cayley transforms.
   void imaginaryPass();
@@ -171,6 +215,12 @@ void Cayley_and_cross_part(bitmap::BitMap& cayley, weyl::WeylWord& cross,
 // of roots by its image under that simple reflection.
 void crossTransform(rootdata::RootList& roots, const weyl::WeylWord& word,
                     const rootdata::RootSystem& rs);
+
+// The adjoint fiber element x of fiber whose noncompact roots, restricted to
+// the root list rl, form the grading g; 0 when there is none.
+cartanclass::AdjointFiberElt makeRepresentative(const gradings::Grading& g,
+                                                const rootdata::RootList& rl,
+                                                const cartanclass::Fiber& fiber);
 
 }  // namespace complexredgp
 }  // namespace vorel
