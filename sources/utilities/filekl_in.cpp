@@ -1,0 +1,432 @@
+#include "utilities/filekl_in.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "utilities/basic_io.h"
+#include "utilities/bits.h"
+
+namespace vorel {
+namespace filekl {
+
+namespace {
+
+[[noreturn]] void premature() { throw std::runtime_error("Premature end of file"); }
+
+// The size of the file in bytes; the read position is left at `back`.
+std::uint64_t fileSize(std::ifstream& in, std::streampos back) {
+  in.clear();
+  in.seekg(0, std::ios_base::end);
+  const std::streamoff end = in.tellg();
+  if (!in || end < 0)
+    throw std::runtime_error("Cannot determine the size of a binary file");
+  in.seekg(back);
+  return static_cast<std::uint64_t>(end);
+}
+
+// An n-byte little-endian number; a failed read is the end of the file.
+std::uint64_t readNumber(std::ifstream& in, unsigned n) {
+  const std::uint64_t v = basic_io::read_var_bytes(n, in);
+  if (!in)
+    premature();
+  return v;
+}
+
+std::uint32_t read32(std::ifstream& in) {
+  return static_cast<std::uint32_t>(readNumber(in, 4));
+}
+
+// A 5-byte offset: four low bytes, then the fifth.
+std::uint64_t readOffset(std::ifstream& in) { return readNumber(in, 5); }
+
+// Little-endian 32-bit number at position i of a byte buffer.
+std::uint32_t word(const std::vector<unsigned char>& buffer, std::size_t i) {
+  return std::uint32_t(buffer[i]) | std::uint32_t(buffer[i + 1]) << 8 |
+         std::uint32_t(buffer[i + 2]) << 16 | std::uint32_t(buffer[i + 3]) << 24;
+}
+
+// Reads n bytes at the current position into buffer.
+void readBytes(std::ifstream& in, std::vector<unsigned char>& buffer, std::uint64_t n) {
+  buffer.resize(n);
+  if (n > 0)
+    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(n));
+  if (!in || static_cast<std::uint64_t>(in.gcount()) != n)
+    premature();
+}
+
+}  // namespace
+
+// Block file.
+
+block_info::block_info(std::ifstream& block_file) {
+  const std::uint64_t fsize = fileSize(block_file, 0);
+  if (fsize < 6)
+    premature();
+  size = read32(block_file);
+  rank = static_cast<std::uint32_t>(readNumber(block_file, 1));
+  max_length = static_cast<std::uint32_t>(readNumber(block_file, 1));
+  if (rank > 16)
+    throw std::runtime_error("Block file: rank above 16");
+
+  const std::uint64_t N = size;
+  const std::uint64_t expected = 6 + 4 * std::uint64_t(max_length) + 4 * N + 4 * N * rank;
+  if (fsize < expected)
+    premature();
+  if (fsize > expected)
+    throw std::runtime_error("Block file: size does not match its header");
+
+  std::vector<unsigned char> buffer;
+  readBytes(block_file, buffer, expected - 6);
+  std::size_t pos = 0;
+
+  start_length.assign(max_length + 2, 0);
+  for (std::uint32_t j = 0; j < max_length; ++j, pos += 4) {
+    const std::uint32_t v = word(buffer, pos);
+    // the last element has length max_length, so every count is below N
+    if (v >= N || v < start_length[j])
+      throw std::runtime_error("Block file: corrupted length table");
+    start_length[j + 1] = v;
+  }
+  start_length[max_length + 1] = size;
+
+  descent.resize(size);
+  for (std::uint32_t z = 0; z < size; ++z, pos += 4) {
+    const std::uint32_t mask = word(buffer, pos);
+    if ((std::uint64_t(mask) >> rank) != 0)
+      throw std::runtime_error("Block file: corrupted descent set");
+    descent[z] = RankFlags(mask);
+  }
+
+  ascent.assign(size, std::vector<std::uint32_t>(rank));
+  for (std::uint32_t z = 0; z < size; ++z)
+    for (std::uint32_t s = 0; s < rank; ++s, pos += 4) {
+      const std::uint32_t v = word(buffer, pos);
+      const bool number = v != noGoodAscent && v != UndefBlock;
+      // a good ascent leads one length up, hence to a larger element
+      if ((number && (v >= size || v <= z)) || (descent[z].test(s) && v != noGoodAscent))
+        throw std::runtime_error("Block file: corrupted ascent table");
+      ascent[z][s] = v;
+    }
+
+  d_primitives.resize(std::size_t(1) << rank);
+  d_primitivesFilled.assign(std::size_t(1) << rank, false);
+}
+
+std::size_t block_info::length(BlockElt x) const {
+  return std::upper_bound(start_length.begin(), start_length.end(), x) - start_length.begin() - 1;
+}
+
+BlockElt block_info::primitivize(BlockElt x, BlockElt y) const {
+  const RankFlags D = descent[y];
+  while (x < y) {
+    unsigned s = 0;
+    for (; s < rank; ++s)
+      if (D.test(s) && ascent[x][s] != noGoodAscent)
+        break;
+    if (s == rank)
+      return x;
+    x = ascent[x][s];  // strictly larger, so the loop ends
+  }
+  return x;
+}
+
+bool block_info::is_primitive(BlockElt x, RankFlags D) const {
+  for (unsigned s = 0; s < rank; ++s)
+    if (D.test(s) && ascent[x][s] != noGoodAscent)
+      return false;
+  return true;
+}
+
+const std::vector<BlockElt>& block_info::prims_for_descents_of(BlockElt y) {
+  const std::size_t D = descent[y].to_ulong();
+  if (!d_primitivesFilled[D]) {
+    std::vector<BlockElt>& list = d_primitives[D];
+    for (BlockElt z = 0; z < size; ++z)
+      if (is_primitive(z, descent[y]))
+        list.push_back(z);
+    d_primitivesFilled[D] = true;
+  }
+  return d_primitives[D];
+}
+
+// Matrix file.
+
+matrix_info::matrix_info(std::ifstream& block_file, std::ifstream& matrix_file)
+    : d_file(matrix_file), d_block(block_file), d_rowsEnd(0), d_current(UndefBlock) {
+  const std::uint64_t N = d_block.size;
+  const std::uint64_t fsize = fileSize(d_file, 0);
+  if (fsize < 4)
+    premature();
+  const std::uint32_t first = read32(d_file);
+  if (N == 0)
+    return;
+
+  if (first == magic_code) {
+    // the smallest record: y, n, one map word, one polynomial number
+    if (fsize < 20 * N)
+      premature();
+    const std::uint64_t tableStart = fsize - 4 * N;
+    d_file.seekg(static_cast<std::streamoff>(tableStart));
+    std::vector<unsigned char> buffer;
+    readBytes(d_file, buffer, 4 * N);
+    d_rowPosition.resize(N);
+    std::uint64_t p = 0;
+    for (std::uint64_t y = 0; y < N; ++y) {
+      p += 4 * std::uint64_t(word(buffer, 4 * y));
+      const bool fits = y == 0 ? p == 4 : p >= d_rowPosition[y - 1] + 16;
+      if (!fits || p + 12 > tableStart)
+        throw std::runtime_error("Matrix file: corrupted row table");
+      d_rowPosition[y] = p;
+    }
+    d_rowsEnd = tableStart;
+    return;
+  }
+
+  d_file.seekg(0);
+  std::uint64_t pos = 0;
+  for (std::uint32_t y = 0; y < N; ++y) {
+    if (pos + 8 > fsize) {
+      std::cerr << y << std::endl;
+      premature();
+    }
+    d_file.seekg(static_cast<std::streamoff>(pos));
+    const std::uint32_t field = read32(d_file);
+    if (field != y && y != 0) {
+      std::cerr << y << std::endl;
+      throw std::runtime_error("Alignment problem");
+    }
+    d_rowPosition.push_back(pos + 4);
+    const std::uint32_t n = read32(d_file);
+    if (n == 0 || n > N)
+      throw std::runtime_error("Matrix file: corrupted row");
+    const std::uint64_t words = (std::uint64_t(n) + 31) / 32;
+    if (pos + 8 + 4 * words > fsize) {
+      std::cerr << y << std::endl;
+      premature();
+    }
+    std::uint64_t m = 0;
+    for (std::uint64_t k = 0; k < words; ++k)
+      m += bits::bitCount(read32(d_file));
+    pos += 8 + 4 * words + 4 * m;
+    if (pos > fsize) {
+      std::cerr << y << std::endl;
+      premature();
+    }
+  }
+  d_rowsEnd = pos;
+}
+
+void matrix_info::set_y(BlockElt y) {
+  if (y >= d_block.size)
+    throw std::runtime_error("Matrix file: row number out of range");
+  if (y == d_current) {
+    d_file.clear();
+    d_file.seekg(d_polPosition);
+    return;
+  }
+  d_current = UndefBlock;  // until the row is read completely
+  const std::vector<BlockElt>& W = d_block.prims_for_descents_of(y);
+  const std::uint64_t limit = y + 1 < d_block.size ? d_rowPosition[y + 1] - 4 : d_rowsEnd;
+  const std::uint64_t shorter =
+      std::lower_bound(W.begin(), W.end(), d_block.start_length[d_block.length(y)]) - W.begin();
+
+  d_file.clear();
+  d_file.seekg(static_cast<std::streamoff>(d_rowPosition[y]));
+  const std::uint32_t n = read32(d_file);
+  const std::uint64_t words = (std::uint64_t(n) + 31) / 32;
+  // the primitive list of y: the weakly primitive elements shorter than y,
+  // then y
+  if (n != shorter + 1 || d_rowPosition[y] + 4 + 4 * words > limit)
+    throw std::runtime_error("Matrix file: corrupted row");
+
+  d_nonzero.clear();
+  for (std::uint64_t k = 0; k < words; ++k) {
+    std::uint32_t bitsOfWord = read32(d_file);
+    for (; bitsOfWord != 0; bitsOfWord &= bitsOfWord - 1) {
+      const std::uint64_t i = 32 * k + bits::firstBit(bitsOfWord);
+      if (i >= n)
+        throw std::runtime_error("Matrix file: corrupted row");
+      d_nonzero.push_back(i + 1 == n ? y : W[i]);
+    }
+  }
+  // P(y, y) = 1 is always listed, last
+  if (d_nonzero.empty() || d_nonzero.back() != y ||
+      d_rowPosition[y] + 4 + 4 * words + 4 * std::uint64_t(d_nonzero.size()) > limit)
+    throw std::runtime_error("Matrix file: corrupted row");
+  d_polPosition = d_file.tellg();
+  d_current = y;
+}
+
+KLIndex matrix_info::find_pol_nr(BlockElt x, BlockElt y) {
+  set_y(y);
+  const BlockElt xp = d_block.primitivize(x, y);
+  if (xp == y)
+    return 1;
+  if (xp > y)
+    return 0;
+  const std::vector<BlockElt>::const_iterator it =
+      std::lower_bound(d_nonzero.begin(), d_nonzero.end(), xp);
+  if (*it != xp)
+    return 0;
+  d_file.seekg(4 * (it - d_nonzero.begin()), std::ios_base::cur);
+  return read32(d_file);
+}
+
+BlockElt matrix_info::prim_nr(std::size_t i, BlockElt y) {
+  const std::vector<BlockElt>& W = d_block.prims_for_descents_of(y);
+  const std::size_t n =
+      std::lower_bound(W.begin(), W.end(), d_block.start_length[d_block.length(y)]) - W.begin();
+  if (i < n)
+    return W[i];
+  if (i == n)
+    return y;
+  std::cerr << "Limit is " << n << ".\n";
+  throw std::runtime_error("Weakly primitive element index too large");
+}
+
+// Polynomial file.
+
+polynomial_info::polynomial_info(std::ifstream& polynomial_file)
+    : d_file(polynomial_file), d_count(0), d_width(0), d_coeffTotal(0) {
+  d_file.clear();
+  const std::streampos base = d_file.tellg();
+  if (base < 0)
+    throw std::runtime_error("Cannot read the polynomial file");
+  const std::uint64_t fsize = fileSize(d_file, base);
+  const std::uint64_t start = static_cast<std::uint64_t>(std::streamoff(base));
+  if (fsize < start + 4)
+    premature();
+  const std::uint64_t M = read32(d_file);
+  // the store holds at least the zero polynomial and the constant one
+  if (M < 2)
+    throw std::runtime_error("Polynomial file: corrupted header");
+  const std::uint64_t tableEnd = start + 4 + 5 * (M + 1);
+  if (fsize < tableEnd)
+    premature();
+  d_count = M;
+  d_offsetTable = base + std::streamoff(4);
+  d_coeffArea = static_cast<std::streamoff>(tableEnd);
+
+  // offsets 0 and 1 are 0, offset 2 is the width of one coefficient, and
+  // every polynomial from number 1 on has whole coefficients
+  std::uint64_t previous = readOffset(d_file);
+  std::uint64_t width = 0;
+  for (std::uint64_t j = 1; j <= M; ++j) {
+    const std::uint64_t next = readOffset(d_file);
+    if (j == 1 && (previous != 0 || next != 0))
+      throw std::runtime_error("Polynomial file: corrupted offsets");
+    if (j == 2) {
+      width = next;
+      if (width == 0 || width > 8)
+        throw std::runtime_error("Polynomial file: corrupted offsets");
+    }
+    if (j >= 2 && (next <= previous || (next - previous) % width != 0))
+      throw std::runtime_error("Polynomial file: corrupted offsets");
+    previous = next;
+  }
+  if (fsize < tableEnd + previous)
+    premature();
+  if (fsize > tableEnd + previous)
+    throw std::runtime_error("Polynomial file: size does not match its header");
+  d_width = static_cast<std::uint32_t>(width);
+  d_coeffTotal = previous / width;
+}
+
+std::uint64_t polynomial_info::offset(std::size_t i) const {
+  d_file.clear();
+  d_file.seekg(d_offsetTable + std::streamoff(5 * i));
+  return readOffset(d_file);
+}
+
+void polynomial_info::check(KLIndex i) const {
+  if (i >= d_count)
+    throw std::runtime_error("Polynomial number out of range");
+}
+
+int polynomial_info::degree(KLIndex i) const {
+  check(i);
+  if (i < 2)
+    return static_cast<int>(i) - 1;
+  return static_cast<int>((offset(i + 1) - offset(i)) / d_width) - 1;
+}
+
+std::uint64_t polynomial_info::leading_coeff(KLIndex i) const {
+  check(i);
+  if (i < 2)
+    return i;
+  const std::uint64_t end = offset(i + 1);
+  d_file.seekg(d_coeffArea + std::streamoff(end - d_width));
+  return readNumber(d_file, d_width);
+}
+
+std::vector<std::uint64_t> polynomial_info::coefficients(KLIndex i) const {
+  check(i);
+  const std::uint64_t begin = offset(i);
+  const std::uint64_t end = offset(i + 1);
+  std::vector<std::uint64_t> result;
+  d_file.seekg(d_coeffArea + std::streamoff(begin));
+  for (std::uint64_t p = begin; p < end; p += d_width)
+    result.push_back(readNumber(d_file, d_width));
+  return result;
+}
+
+std::pair<std::uint64_t, std::uint32_t> polynomial_info::coeff_start(KLIndex i) const {
+  if (i > d_count)
+    throw std::runtime_error("Polynomial number out of range");
+  const std::uint64_t o = offset(i);
+  return std::make_pair(o / d_width, static_cast<std::uint32_t>(o % d_width));
+}
+
+cached_pol_info::cached_pol_info(std::ifstream& polynomial_file)
+    : polynomial_info(polynomial_file), d_cache(d_count - 2, 0) {
+  d_file.clear();
+  d_file.seekg(d_offsetTable + std::streamoff(10));
+  std::uint64_t previous = readOffset(d_file);
+  for (std::size_t i = 2; i < d_count; ++i) {
+    const std::uint64_t next = readOffset(d_file);
+    const std::uint64_t deg = (next - previous) / d_width - 1;
+    if (deg > 31)
+      throw std::runtime_error("Degree found too large (>=32)");
+    d_cache[i - 2] = static_cast<std::uint8_t>(deg);
+    previous = next;
+  }
+}
+
+int cached_pol_info::degree(KLIndex i) const {
+  check(i);
+  if (i < 2)
+    return static_cast<int>(i) - 1;
+  return d_cache[i - 2] & 0x1F;
+}
+
+std::uint64_t cached_pol_info::leading_coeff(KLIndex i) const {
+  check(i);
+  if (i < 2)
+    return i;
+  const unsigned cached = d_cache[i - 2] >> 5;
+  if (cached != 0)
+    return cached;
+  const std::uint64_t c = polynomial_info::leading_coeff(i);
+  if (c <= 7)
+    d_cache[i - 2] = static_cast<std::uint8_t>(d_cache[i - 2] | (c << 5));
+  return c;
+}
+
+// Row files of 12-byte records.
+
+progress_info::progress_info(std::ifstream& file) : d_cumulative(1, 0) {
+  const std::uint64_t fsize = fileSize(file, 0);
+  for (std::uint64_t k = 0; 12 * (k + 1) <= fsize; ++k) {
+    file.seekg(static_cast<std::streamoff>(12 * k + 8));
+    d_cumulative.push_back(d_cumulative.back() + read32(file));
+  }
+}
+
+std::size_t progress_info::first_row_for_pol(std::uint64_t p) const {
+  return std::upper_bound(d_cumulative.begin() + 1, d_cumulative.end(), p) -
+         (d_cumulative.begin() + 1);
+}
+
+}  // namespace filekl
+}  // namespace vorel
