@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "gkmod/bruhat.h"
+
 namespace vorel {
 namespace blocks {
 
 using descents::DescentStatus;
+
+Block::~Block() { delete d_bruhat; }
 
 Block::Block(BlockData data)
     : d_realForm(0),
@@ -22,7 +26,8 @@ Block::Block(BlockData data)
       d_length(std::move(data.length)),
       d_cartan(std::move(data.cartan)),
       d_involution(std::move(data.involution)),
-      d_state(0) {
+      d_state(0),
+      d_bruhat(nullptr) {
   if (d_cartan.empty())
     d_cartan.assign(d_x.size(), 0);
   if (d_involution.empty())

@@ -12,9 +12,21 @@
 
 #include "gkmod/descents.h"
 #include "structure/weyl.h"
+#include "utilities/bitmap.h"
 #include "utilities/bitset.h"
 
 namespace vorel {
+
+namespace bruhat {
+class BruhatOrder;
+}
+namespace complexredgp {
+class ComplexReductiveGroup;
+}
+namespace realredgp {
+class RealReductiveGroup;
+}
+
 namespace blocks {
 
 typedef std::uint32_t BlockIndex;
@@ -67,12 +79,33 @@ class Block {
   std::vector<weyl::WeylElt> d_involution;
   std::vector<RankFlags> d_involutionSupport;
   unsigned d_state;
+  bruhat::BruhatOrder* d_bruhat;  // owned; null until built
 
  public:
+  enum StateBits { BruhatConstructed = 1 };
+
+  // The block of real form rf and dual real form drf of G: the KGB sets of
+  // rf and of drf (of the dual group) are built, restricted to the common
+  // Cartan classes when select is set, whole otherwise; the block keeps
+  // only a reference to G's twisted Weyl group, so G must outlive it.
+  Block(complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t drf, bool select);
+
   // The block of the given tables (real form and dual real form 0). Builds
   // the first-of-x table and the supports; the twisted Weyl group, when
   // given, must outlive the block. Nothing is validated.
   explicit Block(BlockData data);
+  Block(const Block&) = delete;
+  Block& operator=(const Block&) = delete;
+  // Deletes the Bruhat order if built.
+  ~Block();
+
+  // Builds the Bruhat order once (its Hasse diagram from the cross actions
+  // and Cayley transforms). Throws error::MemoryOverflow when memory runs
+  // out, the block unchanged.
+  void fillBruhat();
+  // The Bruhat order; null before fillBruhat.
+  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat; }
+  unsigned state() const { return d_state; }
 
   std::size_t size() const { return d_x.size(); }
   std::size_t rank() const { return d_rank; }
@@ -150,9 +183,17 @@ class Block {
   BlockIndexPair link(std::size_t s, std::size_t t, BlockIndex z) const;
 
  private:
+  // The elements and tables from the KGB sets of G_R and dG_R.
+  void generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiveGroup& dG_R,
+                bool select);
   void makeFirst();
   void fillSupports();
 };
+
+// The Cartan classes of the complex group of G_R that carry G_R's real form
+// and, as dual real form, the real form number of dG_R.
+bitmap::BitMap common_Cartans(realredgp::RealReductiveGroup& G_R,
+                              realredgp::RealReductiveGroup& dG_R);
 
 // For a block b and the block db of the dual real form and real form (roles
 // exchanged), entry z is the element db.element(y(z), x(z)) of db.
