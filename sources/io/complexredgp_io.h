@@ -1,7 +1,11 @@
 // The printing interface of a complex group: the group (not owned) with the
-// user numbering and names of its real forms and of its dual real forms.
+// user numbering and names of its real forms and of its dual real forms; and
+// the block size and grading reports of the group.
 #ifndef VOREL_IO_COMPLEXREDGP_IO_H
 #define VOREL_IO_COMPLEXREDGP_IO_H
+
+#include <cstddef>
+#include <iosfwd>
 
 #include "io/realform_io.h"
 #include "structure/lietype.h"
@@ -30,6 +34,15 @@ class Interface {
   const realform_io::Interface& realFormInterface() const { return d_realFormInterface; }
   const realform_io::Interface& dualRealFormInterface() const { return d_dualRealFormInterface; }
 };
+
+// The block sizes: one row per real form and one column per dual real form,
+// both in user order, each entry the number of elements of the block of the
+// pair, right-aligned in (digits of the largest entry) + 2 characters.
+std::ostream& printBlockSizes(std::ostream& strm, const Interface& I);
+
+// The gradings of the fiber of Cartan class c (built first when missing),
+// its weak real forms named by their user numbers.
+std::ostream& printGradings(std::ostream& strm, std::size_t c, const Interface& I);
 
 }  // namespace complexredgp_io
 }  // namespace vorel

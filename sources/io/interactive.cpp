@@ -11,6 +11,7 @@
 #include "io/ioutils.h"
 #include "io/realform_io.h"
 #include "structure/complexredgp.h"
+#include "structure/realredgp.h"
 #include "structure/rootdata.h"
 #include "utilities/error.h"
 
@@ -187,6 +188,12 @@ unsigned long chooseForm(const realform_io::Interface& rfi, const char* unique,
 void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I) {
   rf = chooseForm(I.realFormInterface(), "there is a unique real form: ",
                   "(weak) real forms are:");
+}
+
+realredgp::RealReductiveGroup getRealGroup(complexredgp_io::Interface& I) {
+  unsigned long rf;
+  getInteractive(rf, I);
+  return realredgp::RealReductiveGroup(I.complexGroup(), rf);
 }
 
 void getInteractive(unsigned long& d, const complexredgp_io::Interface& I, tags::DualTag) {

@@ -26,6 +26,9 @@ class ComplexReductiveGroup;
 namespace complexredgp_io {
 class Interface;
 }
+namespace realredgp {
+class RealReductiveGroup;
+}
 
 namespace interactive {
 
@@ -113,6 +116,9 @@ unsigned long get_Cartan_class(const bitmap::BitMap& set);
 // forms are:" by user number and asks "enter your choice: " in
 // realform_input_buffer.
 void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I);
+
+// The real group of I's complex group and the real form asked as above.
+realredgp::RealReductiveGroup getRealGroup(complexredgp_io::Interface& I);
 
 // The same for the dual real forms ("there is a unique dual real form: ",
 // "(weak) dual real forms are:").
