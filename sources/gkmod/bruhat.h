@@ -10,6 +10,13 @@
 #include "utilities/poset.h"
 
 namespace vorel {
+namespace blocks {
+class Block;
+}
+namespace kgb {
+class KGB;
+}
+
 namespace bruhat {
 
 // Entry z lists, increasing, the elements that z covers (all below z).
@@ -37,6 +44,26 @@ class BruhatOrder {
   // The full order; empty before fillPoset.
   const poset::Poset& poset() const { return d_poset; }
 };
+
+// The Hasse diagram of the Bruhat order of a KGB set: an element without
+// descents covers nothing; otherwise, with s its least descent, it covers
+// its inverse Cayley transforms (s real) or its cross image (s complex),
+// and the images through s of what that element covers, where s is an
+// ascent that is not imaginary compact.
+Hasse kgbHasse(const kgb::KGB& kgb);
+
+// The Hasse diagram of the Bruhat order of a block: with s the least C- or
+// r1 descent of z, z covers its cross image (C-) or both inverse Cayley
+// transforms (r1) and the ascents through s of the elements the (first)
+// one covers; without such s, the first inverse Cayley transform of each r2
+// descent.
+Hasse blockHasse(const blocks::Block& block);
+
+// A new Bruhat order of the KGB set (of the block) with an empty poset,
+// owned by the caller. Throws error::MemoryOverflow when memory runs out;
+// nothing is left allocated then.
+BruhatOrder* newBruhatOrder(const kgb::KGB& kgb);
+BruhatOrder* newBruhatOrder(const blocks::Block& block);
 
 }  // namespace bruhat
 }  // namespace vorel
