@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "structure/basedtits.h"
 #include "structure/cartanclass.h"
+#include "structure/tori.h"
 #include "test_groups.h"
 
 namespace vorel {
@@ -207,6 +209,91 @@ TEST(ComplexGroupTest, CartanClassesPerRealForm) {
         ++counts[*rf];
     std::sort(counts.begin(), counts.end());
     EXPECT_EQ(counts, row.counts);
+  }
+}
+
+// dim K of a real form read at one Cartan class: the fixed part of the
+// Cartan subalgebra, the compact imaginary roots at the representative, and
+// one dimension per pair of complex or real roots. It does not depend on the
+// class.
+std::size_t dimensionOfK(const tits::BasedTitsGroup& bG, const tits::TitsElt& a,
+                         const bitmap::BitMap& imaginary, std::size_t fixedRank) {
+  std::size_t compact = 0;
+  for (bitmap::BitMap::iterator r = imaginary.begin(); r(); ++r)
+    if (not bG.grading(a, *r))
+      ++compact;
+  return fixedRank + compact + (imaginary.capacity() - imaginary.size()) / 2;
+}
+
+TEST(ComplexGroupTest, RepresentativesGiveTheSameDimensionOfKOnEveryClass) {
+  struct Row {
+    const char* type;
+    const char* innerClass;
+    // dim K of the real forms and of the dual real forms (empty: only the
+    // independence of the class is checked)
+    std::multiset<std::size_t> dimensions;
+    std::multiset<std::size_t> dualDimensions;
+  };
+  const Row table[] = {
+      {"A1", "s", {1, 3}, {1, 3}},
+      {"A2", "c", {4, 8}, {3}},               // SU(2,1), SU(3); SL(3,R)
+      {"B2", "s", {4, 6, 10}, {4, 6, 10}},    // SO(3,2), SO(4,1), SO(5); the Sp(4) forms
+      {"G2", "s", {6, 14}, {6, 14}},
+      {"A3", "s", {6, 10}, {7, 9, 15}},       // SL(4,R), SL(2,H); U(2,2), U(3,1), U(4) mod center
+      {"B3", "s", {}, {}},
+      {"C3", "s", {}, {}},
+      {"D4", "u", {}, {}},
+      {"D5", "s", {}, {}},
+      {"F4", "s", {}, {}},
+      {"E6", "c", {}, {}},
+      {"A1.A1", "C", {3}, {3}},
+  };
+  for (const Row& row : table) {
+    SCOPED_TRACE(std::string(row.type) + " " + row.innerClass);
+    const auto G = testgroups::group(row.type, row.innerClass);
+    const tits::BasedTitsGroup bG(*G);
+    const tits::BasedTitsGroup dG(*G, tags::DualTag());
+    const std::size_t r_s = G->semisimpleRank();
+    std::vector<std::size_t> dimension(G->numRealForms(), 0);
+    std::vector<std::size_t> dualDimension(G->numDualRealForms(), 0);
+    for (CartanNbr c = 0; c < G->numCartanClasses(); ++c) {
+      const WeylElt& tw = G->involution_of_Cartan(c);
+      WeylElt dualTw = tw;
+      G->weylGroup().mult(dualTw, G->weylGroup().longest());
+      const cartanclass::InvolutionData id(*G, tw);
+      const tori::RealTorus torus(G->involutionMatrix(tw));
+      for (bitmap::BitMap::iterator h = G->real_forms(c).begin(); h(); ++h) {
+        const tits::TitsElt a(tits::TorusPart(G->representative(c, *h), r_s), tw);
+        const std::size_t d = dimensionOfK(bG, a, id.imaginary_roots(), torus.plusRank());
+        if (c == 0)
+          dimension[*h] = d;
+        EXPECT_EQ(d, dimension[*h]) << "real form " << *h << " at class " << c;
+      }
+      for (bitmap::BitMap::iterator h = G->dual_real_forms(c).begin(); h(); ++h) {
+        const tits::TitsElt a(tits::TorusPart(G->dual_representative(c, *h), r_s), dualTw);
+        const std::size_t d = dimensionOfK(dG, a, id.real_roots(), torus.minusRank());
+        if (c + 1 == G->numCartanClasses())
+          dualDimension[*h] = d;
+      }
+    }
+    // the dual dimensions are read from the last class down
+    for (CartanNbr c = G->numCartanClasses(); c-- > 0;) {
+      const WeylElt& tw = G->involution_of_Cartan(c);
+      WeylElt dualTw = tw;
+      G->weylGroup().mult(dualTw, G->weylGroup().longest());
+      const cartanclass::InvolutionData id(*G, tw);
+      const tori::RealTorus torus(G->involutionMatrix(tw));
+      for (bitmap::BitMap::iterator h = G->dual_real_forms(c).begin(); h(); ++h) {
+        const tits::TitsElt a(tits::TorusPart(G->dual_representative(c, *h), r_s), dualTw);
+        EXPECT_EQ(dimensionOfK(dG, a, id.real_roots(), torus.minusRank()), dualDimension[*h])
+            << "dual real form " << *h << " at class " << c;
+      }
+    }
+    if (not row.dimensions.empty()) {
+      EXPECT_EQ(std::multiset<std::size_t>(dimension.begin(), dimension.end()), row.dimensions);
+      EXPECT_EQ(std::multiset<std::size_t>(dualDimension.begin(), dualDimension.end()),
+                row.dualDimensions);
+    }
   }
 }
 
