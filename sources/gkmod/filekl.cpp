@@ -66,6 +66,7 @@ void write_block_file(const blocks::Block& b, std::ostream& out) {
         entry = b.cayley(s, z).first;
       basic_io::put_int(entry, out);
     }
+  out.flush();
   checkStream(out);
 }
 
