@@ -4,6 +4,7 @@
 
 #include "interface/commands.h"
 #include "interface/helpmode.h"
+#include "interface/mainmode.h"
 #include "interface/special.h"
 #include "interface/version.h"
 #include "io/io.h"
@@ -20,6 +21,15 @@ void help_f() {
 }
 
 void q_f() { io::printFile(std::cerr, "q.help", io::MESSAGE_DIR); }
+
+// Enters the main mode, whose entry asks for the group; a refused entry has
+// already said so.
+void type_f() {
+  try {
+    commands::activate(mainmode::mainMode());
+  } catch (const commands::EntryError&) {
+  }
+}
 
 }  // namespace
 
@@ -39,7 +49,8 @@ commands::CommandMode& emptyMode() {
     mode.add("help", help_f);
     mode.add("q", q_f);
     mode.add("qq", commands::exitInteractive);
-    // "type", then "extract-graph" and "extract-cells", are added here.
+    mode.add("type", type_f);
+    // "extract-graph" and "extract-cells" are added here.
     special::addSpecialCommands(mode, EmptymodeTag());
     test::addTestCommands(mode, EmptymodeTag());
   }

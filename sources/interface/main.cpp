@@ -5,6 +5,8 @@
 
 #include "interface/commands.h"
 #include "interface/emptymode.h"
+#include "interface/mainmode.h"
+#include "interface/realmode.h"
 #include "io/input.h"
 #include "utilities/error.h"
 
@@ -15,6 +17,8 @@ int main() {
     // The chain below: empty -> main -> real -> block, each linked here with
     // addSubmode once its mode is built (the accessor fills its table by
     // copying the table of the mode above).
+    empty.addSubmode(mainmode::mainMode());
+    mainmode::mainMode().addSubmode(realmode::realMode());
     input::initReadLine();
     commands::run(empty);
     return 0;

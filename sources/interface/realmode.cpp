@@ -1,0 +1,185 @@
+#include "interface/realmode.h"
+
+#include <iostream>
+#include <memory>
+
+#include "gkmod/bruhat.h"
+#include "gkmod/kgb.h"
+#include "interface/commands.h"
+#include "interface/mainmode.h"
+#include "interface/special.h"
+#include "io/complexredgp_io.h"
+#include "io/interactive.h"
+#include "io/ioutils.h"
+#include "io/kgb_io.h"
+#include "io/realredgp_io.h"
+#include "structure/complexredgp.h"
+#include "structure/realredgp.h"
+#include "utilities/bitmap.h"
+#include "utilities/error.h"
+
+namespace vorel {
+namespace realmode {
+
+namespace {
+
+realredgp::RealReductiveGroup* G_R_pointer = nullptr;
+realredgp_io::Interface* RI_pointer = nullptr;
+
+void real_mode_exit() {
+  delete RI_pointer;
+  RI_pointer = nullptr;
+  delete G_R_pointer;
+  G_R_pointer = nullptr;
+}
+
+void real_mode_entry() {
+  try {
+    complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
+    G_R_pointer = new realredgp::RealReductiveGroup(interactive::getRealGroup(G_I));
+    RI_pointer = new realredgp_io::Interface(*G_R_pointer, G_I);
+  } catch (const error::InputError& e) {
+    real_mode_exit();
+    e("no real form set");
+    throw commands::EntryError();
+  }
+}
+
+// The Cartan class of a report: the only class of the real form, or the
+// user's choice among them.
+unsigned long chooseCartanClass() {
+  return interactive::get_Cartan_class(currentRealGroup().Cartan_set());
+}
+
+void components_f() {
+  const realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  if (G_R.numComponentGenerators() == 0)
+    std::cout << "real group is connected" << std::endl;
+  else
+    std::cout << "component group is (Z/2)^" << G_R.numComponentGenerators() << std::endl;
+}
+
+void cartan_f() {
+  ioutils::OutputFile file;
+  file << std::endl;
+  realredgp_io::printCartanClasses(file, currentRealInterface());
+  file << std::endl;
+}
+
+void corder_f() {
+  std::cout << "Hasse diagram of Cartan class ordering:" << std::endl;
+  realredgp_io::printCartanOrder(std::cout, currentRealGroup());
+}
+
+void gradings_f() {
+  const unsigned long c = chooseCartanClass();
+  ioutils::OutputFile file;
+  file << std::endl;
+  complexredgp_io::printGradings(file, c, mainmode::currentComplexInterface());
+  file << std::endl;
+}
+
+// A new real form of the current complex group takes the place of the
+// current one only once the question has been answered.
+void realform_f() {
+  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
+  try {
+    realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
+    G_R_pointer->swap(G_R);
+  } catch (const error::InputError& e) {
+    e("real form not changed");
+    return;
+  }
+  realredgp_io::Interface RI(*G_R_pointer, G_I);
+  RI_pointer->swap(RI);
+}
+
+void realweyl_f() {
+  const unsigned long c = chooseCartanClass();
+  ioutils::OutputFile file;
+  file << std::endl;
+  realredgp_io::printRealWeyl(file, currentRealGroup(), c);
+}
+
+void strongreal_f() {
+  const unsigned long c = chooseCartanClass();
+  ioutils::OutputFile file;
+  file << std::endl;
+  realredgp_io::printStrongReal(file, currentRealGroup(),
+                                currentRealInterface().realFormInterface(), c);
+}
+
+// Writes "kgbsize: " and the size of the KGB set of the current real form.
+void printKGBSize() {
+  realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  std::cout << "kgbsize: "
+            << G_R.complexGroup().KGB_size(G_R.realForm(), G_R.Cartan_set()) << std::endl;
+}
+
+void kgb_f() {
+  printKGBSize();
+  ioutils::OutputFile file;
+  realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  kgb::KGB kgb(G_R, bitmap::BitMap(G_R.complexGroup().numCartanClasses()));
+  kgb_io::printKGB(file, kgb);
+}
+
+void kgborder_f() {
+  printKGBSize();
+  ioutils::OutputFile file;
+  realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  kgb::KGB kgb(G_R, bitmap::BitMap(G_R.complexGroup().numCartanClasses()));
+  const std::unique_ptr<bruhat::BruhatOrder> order(bruhat::newBruhatOrder(kgb));
+  kgb_io::printBruhatOrder(file, *order);
+}
+
+// The new complex group is built first; the real mode is left (releasing
+// the real group, which refers to the old complex group) before the old
+// group is replaced, so nothing ever refers to a deleted group.
+void type_f() {
+  complexredgp::ComplexReductiveGroup* G = nullptr;
+  complexredgp_io::Interface* I = nullptr;
+  try {
+    interactive::getInteractive(G, I);
+  } catch (const error::InputError& e) {
+    e("complex group and real form not changed");
+    return;
+  }
+  commands::exitMode();
+  mainmode::replaceComplexGroup(G, I);
+}
+
+}  // namespace
+
+commands::CommandMode& realMode() {
+  static commands::CommandMode mode("real: ", real_mode_entry, real_mode_exit,
+                                    commands::defaultError);
+  if (mode.empty()) {
+    commands::addCommands(mode, mainmode::mainMode());
+    mode.add("components", components_f);
+    mode.add("cartan", cartan_f);
+    mode.add("corder", corder_f);
+    mode.add("gradings", gradings_f);
+    mode.add("realform", realform_f);
+    mode.add("realweyl", realweyl_f);
+    mode.add("strongreal", strongreal_f);
+    mode.add("kgb", kgb_f);
+    mode.add("kgborder", kgborder_f);
+    mode.add("type", type_f);
+    special::addSpecialCommands(mode, RealmodeTag());
+  }
+  return mode;
+}
+
+realredgp::RealReductiveGroup& currentRealGroup() { return *G_R_pointer; }
+
+realredgp::RealReductiveGroup& currentRawRealGroup() { return *G_R_pointer; }
+
+unsigned long currentRealForm() { return G_R_pointer->realForm(); }
+
+unsigned long currentRawRealForm() { return G_R_pointer->realForm(); }
+
+realredgp_io::Interface& currentRealInterface() { return *RI_pointer; }
+
+}  // namespace realmode
+}  // namespace vorel
