@@ -110,7 +110,7 @@ void KLContext::fill() {
 }
 
 const KLPol& KLContext::klPol(BlockIndex x, BlockIndex y) const {
-  x = d_support->primitivize(x, d_support->descentSet(y));
+  x = helper::primitiveBelow(*d_support, x, y);
   if (x == blocks::UndefBlock || x > y)
     return Zero;
   const PrimitiveRow& row = d_prim[y];
@@ -178,6 +178,28 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
 // Helpers of the computation
 
 namespace helper {
+
+BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y) {
+  const blocks::Block& b = kls.block();
+  const RankFlags D = kls.descentSet(y);
+  const std::size_t ly = b.length(y);
+  for (RankFlags a = D & kls.goodAscentSet(x); a.any(); a = D & kls.goodAscentSet(x)) {
+    if (b.length(x) >= ly)
+      return blocks::UndefBlock;  // x is not y, which has no good ascent in D
+    const std::size_t s = a.firstBit();
+    switch (b.descentValue(s, x)) {
+      case DescentStatus::RealNonparity:
+        return blocks::UndefBlock;
+      case DescentStatus::ComplexAscent:
+        x = b.cross(s, x);
+        break;
+      default:  // i1
+        x = b.cayley(s, x).first;
+        break;
+    }
+  }
+  return x;
+}
 
 std::size_t firstAscent(const DescentStatus& dx, const DescentStatus& dy, std::size_t rank) {
   for (std::size_t s = 0; s < rank; ++s)
@@ -337,7 +359,7 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
 
 KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
                               const std::vector<KLIndex>& index) const {
-  x = support().primitivize(x, support().descentSet(y));
+  x = primitiveBelow(support(), x, y);
   if (x == blocks::UndefBlock || x > y)
     return d_context.d_zero;
   if (x == y)

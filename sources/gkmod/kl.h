@@ -137,6 +137,11 @@ class KLContext {
 
 namespace helper {
 
+// x made primitive for the descent set of y (KLSupport::primitivize), or
+// UndefBlock as soon as the element reached is longer than y or of the same
+// length and not y (it can then only end above y).
+BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y);
+
 // The least s that is a descent in dy and not in dx; rank if none.
 std::size_t firstAscent(const descents::DescentStatus& dx,
                         const descents::DescentStatus& dy, std::size_t rank);

@@ -104,7 +104,7 @@ std::size_t Thicket::primPosition(BlockIndex x, std::size_t v) const {
 KLIndex Thicket::recorded(BlockIndex x, std::size_t v) const {
   const klsupport::KLSupport& kls = d_helper.support();
   const BlockIndex y = d_element[v];
-  x = kls.primitivize(x, kls.descentSet(y));
+  x = primitiveBelow(kls, x, y);
   if (x == blocks::UndefBlock || x > y)
     return d_helper.context().zeroIndex();
   const std::size_t i = primPosition(x, v);
