@@ -1,0 +1,125 @@
+// The KLV reports, as exact text for the rank-one blocks worked out by
+// hand, the list of distinct polynomials of W(A3), and the primitive
+// listing when memory runs out.
+
+#include "io/kl_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <sstream>
+
+#include "../gkmod/block_examples.h"
+#include "gkmod/blocks.h"
+#include "gkmod/kl.h"
+#include "gkmod/klsupport.h"
+#include "utilities/error.h"
+
+// The allocation after the given number of further ones fails once.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+long allocationsBeforeFailure = -1;
+}
+void* operator new(std::size_t n) {
+  if (allocationsBeforeFailure == 0) {
+    allocationsBeforeFailure = -1;
+    throw std::bad_alloc();
+  }
+  if (allocationsBeforeFailure > 0)
+    --allocationsBeforeFailure;
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr)
+    throw std::bad_alloc();
+  return p;
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace vorel {
+namespace {
+
+struct Computed {
+  std::unique_ptr<blocks::Block> block;
+  std::unique_ptr<klsupport::KLSupport> support;
+  std::unique_ptr<kl::KLContext> context;
+  explicit Computed(blocks::BlockData data)
+      : block(new blocks::Block(std::move(data))),
+        support(new klsupport::KLSupport(*block)),
+        context(new kl::KLContext(*support)) {
+    context->fill();
+  }
+};
+
+TEST(KLIo, OneElement) {
+  Computed c(examples::singleBlock(examples::DS::ImaginaryCompact, 0));
+  std::ostringstream out;
+  kl_io::printAllKL(out, *c.context, *c.block);
+  EXPECT_EQ(out.str(),
+            "0: 0: 1\n\n"
+            "1 nonzero polynomial, and 0 zero polynomials,\n at 1 Bruhat-comparable pair.\n");
+}
+
+TEST(KLIo, Sl2Split) {
+  Computed c(examples::sl2SplitBlock());
+  std::ostringstream all, primitive, list;
+  kl_io::printAllKL(all, *c.context, *c.block);
+  EXPECT_EQ(all.str(),
+            "0: 0: 1\n\n"
+            "1: 1: 1\n\n"
+            "2: 0: 1\n"
+            "   1: 1\n"
+            "   2: 1\n\n"
+            "5 nonzero polynomials, and 0 zero polynomials,\n at 5 Bruhat-comparable pairs.\n");
+  // the two elements of length 0 are i1 for the descent of 2: not primitive
+  kl_io::printPrimitiveKL(primitive, *c.context, *c.block);
+  EXPECT_EQ(primitive.str(),
+            "0: 0: 1\n\n1: 1: 1\n\n2: 2: 1\n\n"
+            "3 Bruhat-comparable primitive pairs, of which 0 have null polynomial,\n"
+            " and 0 incomparable primitive pairs\n");
+  kl_io::printKLList(list, *c.context);
+  EXPECT_EQ(list.str(), "1\n");
+}
+
+TEST(KLIo, Pgl2Primitive) {
+  // element 0 is i2 for the r2 descent of 1 and 2: primitive for both
+  Computed c(examples::pgl2SplitBlock());
+  std::ostringstream out, mu;
+  kl_io::printPrimitiveKL(out, *c.context, *c.block);
+  EXPECT_EQ(out.str(),
+            "0: 0: 1\n\n"
+            "1: 0: 1\n"
+            "   1: 1\n\n"
+            "2: 0: 1\n"
+            "   2: 1\n\n"
+            "5 Bruhat-comparable primitive pairs, of which 0 have null polynomial,\n"
+            " and 0 incomparable primitive pairs\n");
+  kl_io::printMu(mu, *c.context);
+  EXPECT_EQ(mu.str(), "0: \n1: (0,1)\n2: (0,1)\n");
+}
+
+TEST(KLIo, DistinctPolynomialsOfA3) {
+  // the Kazhdan-Lusztig polynomials of S4 are 1 and 1 + q
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 3));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  std::ostringstream out;
+  kl_io::printKLList(out, *c.context);
+  EXPECT_EQ(out.str(), "1\nq+1\n");
+}
+
+TEST(KLIo, FullOrderOutOfMemory) {
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  c.block->fillBruhat();
+  std::ostringstream out;
+  allocationsBeforeFailure = 0;  // the full order is the next allocation
+  EXPECT_THROW(kl_io::printPrimitiveKL(out, *c.context, *c.block), error::MemoryOverflow);
+  allocationsBeforeFailure = -1;
+  EXPECT_EQ(out.str(), "");
+  kl_io::printPrimitiveKL(out, *c.context, *c.block);  // the block is still sound
+  EXPECT_NE(out.str(), "");
+}
+
+}  // namespace
+}  // namespace vorel
