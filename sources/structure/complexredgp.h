@@ -175,8 +175,9 @@ class ComplexReductiveGroup {
   bitmap::BitMap Cartan_set(RealFormNbr rf) const;
   bitmap::BitMap dual_Cartan_set(RealFormNbr drf) const;
   // The number of KGB elements of rf (of the dual KGB set of drf) over each
-  // twisted involution of class c, which must carry rf (drf). Builds the
-  // class object when missing.
+  // twisted involution of class c. Builds the class object when missing.
+  // Throws std::logic_error when c does not carry rf (drf); so do the sizes
+  // below for such a class.
   std::uint64_t fiberSize(RealFormNbr rf, CartanNbr c);
   std::uint64_t dualFiberSize(RealFormNbr drf, CartanNbr c);
   // The size of the KGB set of rf over the classes in cartans, which must all

@@ -2,6 +2,8 @@
 // of their weak real forms, and the sizes of KGB sets and blocks.
 #include "structure/complexredgp.h"
 
+#include <stdexcept>
+
 #include "structure/basedtits.h"
 #include "utilities/bitvector.h"
 #include "utilities/constants.h"
@@ -25,11 +27,14 @@ tits::TorusPart lift(const subquotient::Subquotient& Q, unsigned long x) {
   return result;
 }
 
-// The position of rf in labels (the local weak real form of rf).
+// The position of rf in labels (the local weak real form of rf). Throws
+// std::logic_error when rf is not among them (the class does not carry it).
 std::size_t localForm(const std::vector<RealFormNbr>& labels, RealFormNbr rf) {
   std::size_t k = 0;
   while (k < labels.size() and labels[k] != rf)
     ++k;
+  if (k == labels.size())
+    throw std::logic_error("real form not carried by the Cartan class");
   return k;
 }
 

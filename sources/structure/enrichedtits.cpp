@@ -1,6 +1,7 @@
 // Enriched Tits groups and KGB seeds.
 #include "structure/enrichedtits.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "structure/realredgp.h"
@@ -31,6 +32,8 @@ std::size_t localForm(const complexredgp::ComplexReductiveGroup& G, complexredgp
   std::size_t k = 0;
   while (k < labels.size() and labels[k] != rf)
     ++k;
+  if (k == labels.size())
+    throw std::logic_error("real form not carried by the Cartan class");
   return k;
 }
 
