@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "gkmod/bruhat.h"
 #include "structure/cartanclass.h"
 #include "structure/complexredgp.h"
 #include "structure/enrichedtits.h"
@@ -328,6 +329,8 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
     : d_rank(G_R.semisimpleRank()),
       d_latticeRank(G_R.rank()),
       d_involutionTable(d_involution),
+      d_state(0),
+      d_bruhat(nullptr),
       d_base(nullptr) {
   complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const complexredgp::RealFormNbr rf = G_R.realForm();
@@ -402,7 +405,19 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
     }
 }
 
-KGB::~KGB() { delete d_base; }
+KGB::~KGB() {
+  delete d_bruhat;
+  delete d_base;
+}
+
+void KGB::fillBruhat() {
+  if (d_state & BruhatConstructed)
+    return;
+  bruhat::BruhatOrder* order = bruhat::newBruhatOrder(*this);
+  delete d_bruhat;
+  d_bruhat = order;
+  d_state |= BruhatConstructed;
+}
 
 KGBIndexPair KGB::tauPacket(const weyl::WeylElt& w) const {
   const std::uint32_t k = d_involutionTable.find(w);

@@ -27,6 +27,9 @@ namespace vorel {
 namespace realredgp {
 class RealReductiveGroup;
 }
+namespace bruhat {
+class BruhatOrder;
+}
 
 namespace kgb {
 
@@ -63,9 +66,13 @@ class KGB {
   std::vector<KGBIndex> d_packetStart;  // per distinct involution, then the size
   std::vector<weyl::WeylElt> d_involution;  // distinct involutions, in order
   hashtable::HashTable<weyl::TI_Entry, std::uint32_t> d_involutionTable;
+  unsigned d_state;
+  bruhat::BruhatOrder* d_bruhat;  // owned; null until built
   tits::BasedTitsGroup* d_base;  // owned copy of the group used to build the set
 
  public:
+  enum StateBits { BruhatConstructed = 1 };
+
   // The KGB set of the real form of G_R; when Cartan_classes is not empty,
   // only the elements over those Cartan classes of G_R's complex group
   // (every class must carry the real form, and cross actions and Cayley
@@ -77,7 +84,16 @@ class KGB {
   KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes);
   KGB(const KGB&) = delete;
   KGB& operator=(const KGB&) = delete;
+  // Deletes the Bruhat order if built and the based Tits group copy.
   ~KGB();
+
+  // Builds the Bruhat order once (its Hasse diagram from the cross actions
+  // and inverse Cayley transforms). Throws error::MemoryOverflow when memory
+  // runs out, the set unchanged.
+  void fillBruhat();
+  // The Bruhat order; null before fillBruhat.
+  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat; }
+  unsigned state() const { return d_state; }
 
   // The number of elements, and the semisimple rank (number of simple roots).
   std::size_t size() const { return d_info.size(); }

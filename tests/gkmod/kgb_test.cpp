@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../structure/test_groups.h"
+#include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
@@ -279,6 +280,26 @@ TEST(KGB, LeavingTheChosenClassesIsALogicError) {
   bitmap::BitMap compactClass(2);
   compactClass.insert(0);
   EXPECT_THROW(KGB(G_R, compactClass), std::logic_error);
+}
+
+TEST(KGB, BruhatOrderIsBuiltOnce) {
+  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("B2", "s");
+  realredgp::RealReductiveGroup G_R(*G, 0);
+  std::unique_ptr<KGB> kgb = fullKGB(G_R);
+  EXPECT_EQ(kgb->bruhatOrder(), nullptr);
+  EXPECT_EQ(kgb->state() & KGB::BruhatConstructed, 0u);
+  kgb->fillBruhat();
+  const bruhat::BruhatOrder* order = kgb->bruhatOrder();
+  ASSERT_NE(order, nullptr);
+  EXPECT_EQ(order->size(), kgb->size());
+  EXPECT_NE(kgb->state() & KGB::BruhatConstructed, 0u);
+  kgb->fillBruhat();
+  EXPECT_EQ(kgb->bruhatOrder(), order);
+  // elements without descents cover nothing
+  for (KGBIndex x = 0; x < kgb->size(); ++x)
+    if (kgb->descent(x).none()) {
+      EXPECT_TRUE(order->hasse(x).empty());
+    }
 }
 
 TEST(KGB, SplitE8) {
