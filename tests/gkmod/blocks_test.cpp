@@ -1,13 +1,22 @@
 // Blocks built from tables: the first-of-x table, element numbers, strict
 // descents, inverse Cayley pairs, supports, link and the map to the dual
-// block, on blocks worked out by hand.
+// block, on blocks worked out by hand. Blocks built from KGB sets: sizes
+// against the complex group's count, and the duality with the block of the
+// dual group (statuses exchanged, the same cross actions and Cayley pairs).
 
 #include "gkmod/blocks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "../structure/test_groups.h"
 #include "block_examples.h"
+#include "structure/complexredgp.h"
 #include "structure/weyl.h"
+#include "utilities/tags.h"
 
 namespace vorel {
 namespace {
@@ -116,6 +125,65 @@ TEST(Block, DualMapPairsDualStatuses) {
     EXPECT_EQ(sl2.length(z) + pgl2.length(D[z]), 1u);
   }
   EXPECT_EQ(blocks::dual_map(pgl2, sl2), std::vector<BlockIndex>({2, 0, 1}));
+}
+
+struct GroupCase {
+  const char* type;
+  const char* innerClass;
+  testgroups::Lattice lattice;
+};
+
+const GroupCase groupCases[] = {
+    {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
+    {"A2", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
+    {"G2", "s", testgroups::SimplyConnected}, {"A3", "s", testgroups::Adjoint},
+    {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
+    {"C3", "s", testgroups::SimplyConnected}, {"D4", "u", testgroups::SimplyConnected},
+    {"A2.A2", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
+};
+
+// The set of the elements of a Cayley pair, mapped by D when given.
+std::set<BlockIndex> pairSet(const BlockIndexPair& p, const std::vector<BlockIndex>* D = nullptr) {
+  std::set<BlockIndex> result;
+  for (BlockIndex u : {p.first, p.second})
+    if (u != UndefBlock)
+      result.insert(D == nullptr ? u : (*D)[u]);
+  return result;
+}
+
+TEST(BlockFromKGB, SizesAndDualBlock) {
+  for (const GroupCase& c : groupCases) {
+    const std::string name = std::string(c.type) + " " + c.innerClass;
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testgroups::group(c.type, c.innerClass, c.lattice);
+    complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        SCOPED_TRACE(name + " " + std::to_string(rf) + "," + std::to_string(drf));
+        const Block b(*G, rf, drf, true);
+        bitmap::BitMap common = G->Cartan_set(rf);
+        common &= G->dual_Cartan_set(drf);
+        ASSERT_EQ(b.size(), G->block_size(rf, drf, common));
+        EXPECT_EQ(Block(*G, rf, drf, false).size(), b.size());
+        EXPECT_EQ(b.firstOfX(b.xsize()), b.size());
+        for (BlockIndex z = 1; z < b.size(); ++z) {
+          EXPECT_LE(b.length(z - 1), b.length(z));
+          EXPECT_LE(b.x(z - 1), b.x(z));
+        }
+
+        const Block db(dG, drf, rf, true);
+        ASSERT_EQ(db.size(), b.size());
+        const std::vector<BlockIndex> D = blocks::dual_map(b, db);
+        ASSERT_EQ(std::set<BlockIndex>(D.begin(), D.end()).size(), b.size());
+        for (BlockIndex z = 0; z < b.size(); ++z)
+          for (std::size_t s = 0; s < b.rank(); ++s) {
+            ASSERT_EQ(db.descentValue(s, D[z]), examples::dualValue(b.descentValue(s, z)))
+                << "z=" << z << " s=" << s;
+            EXPECT_EQ(D[b.cross(s, z)], db.cross(s, D[z]));
+            EXPECT_EQ(pairSet(b.cayley(s, z), &D), pairSet(db.cayley(s, D[z])));
+          }
+      }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The KLV computation, checked against the Kazhdan-Lusztig polynomials of
 // Weyl groups computed here by the textbook recursion, against the
 // polynomials of the rank-one blocks worked out by hand and their products,
-// and by the inversion formula between a block and its dual block.
+// and by the inversion formula between a block and its dual block, on those
+// and on the blocks of real groups of rank at most 4 built from KGB sets.
 
 #include "gkmod/kl.h"
 
@@ -11,12 +12,17 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <set>
+#include <tuple>
 
+#include "../structure/test_groups.h"
 #include "block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/klsupport.h"
+#include "structure/complexredgp.h"
 #include "structure/weyl.h"
 #include "utilities/error.h"
+#include "utilities/tags.h"
 
 // Allocation failure on demand: the allocation after the given number of
 // further ones fails once; allocations are counted. (The replaced operators pair malloc with free,
@@ -372,6 +378,112 @@ TEST(KLContext, MemoryFullLeavesTheContextUnfilled) {
   klc.fill();
   EXPECT_TRUE(klc.isFilled());
   EXPECT_EQ(klc.size(), 24u);
+}
+
+// The number of elements whose rows come from thickets: the components of
+// the r2 cross actions in an x-packet of more than one element, none with a
+// C- or r1 descent.
+std::size_t thicketElements(const Block& b) {
+  std::size_t count = 0;
+  for (std::size_t x = 0; x < b.xsize(); ++x) {
+    const BlockIndex first = b.firstOfX(x), last = b.firstOfX(x + 1);
+    std::vector<bool> seen(last - first, false);
+    for (BlockIndex z = first; z < last; ++z) {
+      if (seen[z - first])
+        continue;
+      seen[z - first] = true;
+      std::vector<BlockIndex> stack(1, z);
+      std::size_t members = 0;
+      bool direct = false;
+      while (!stack.empty()) {
+        const BlockIndex u = stack.back();
+        stack.pop_back();
+        ++members;
+        direct = direct || b.firstStrictGoodDescent(u) < b.rank();
+        for (std::size_t s = 0; s < b.rank(); ++s)
+          if (b.descentValue(s, u) == DS::RealTypeII && !seen[b.cross(s, u) - first]) {
+            seen[b.cross(s, u) - first] = true;
+            stack.push_back(b.cross(s, u));
+          }
+      }
+      if (!direct && members > 1)
+        count += members;
+    }
+  }
+  return count;
+}
+
+struct GroupCase {
+  const char* type;
+  const char* innerClass;
+  testgroups::Lattice lattice;
+};
+
+TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
+  const GroupCase cases[] = {
+      {"A1", "s", testgroups::SimplyConnected}, {"A2", "s", testgroups::SimplyConnected},
+      {"B2", "s", testgroups::SimplyConnected}, {"G2", "s", testgroups::SimplyConnected},
+      {"A3", "s", testgroups::Adjoint},         {"A3", "c", testgroups::SimplyConnected},
+      {"B3", "s", testgroups::SimplyConnected}, {"C3", "s", testgroups::Adjoint},
+      {"A4", "s", testgroups::SimplyConnected}, {"B4", "s", testgroups::SimplyConnected},
+      {"C4", "s", testgroups::SimplyConnected}, {"D4", "s", testgroups::SimplyConnected},
+      {"D4", "u", testgroups::Adjoint},         {"F4", "s", testgroups::SimplyConnected},
+      {"A2.A2", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
+  };
+  std::size_t thickets = 0;
+  for (const GroupCase& c : cases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testgroups::group(c.type, c.innerClass, c.lattice);
+    complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        const std::string name = std::string(c.type) + " " + c.innerClass + " " +
+                                 std::to_string(rf) + "," + std::to_string(drf);
+        Block b(*G, rf, drf, true);
+        Block db(dG, drf, rf, true);
+        thickets += thicketElements(b);
+        KLSupport kls(b), dkls(db);
+        KLContext klc(kls), dklc(dkls);
+        klc.fill();
+        dklc.fill();
+        expectStoreSound(klc);
+        EXPECT_EQ(examples::inversionFailure(klc, dklc, blocks::dual_map(b, db)), "") << name;
+        for (BlockIndex y = 0; y < klc.size(); ++y)
+          for (BlockIndex x = 0; x < klc.size(); ++x)
+            ASSERT_EQ(klc.mu(x, y), muFromPol(klc, x, y)) << name;
+      }
+  }
+  EXPECT_GE(thickets, 50u);
+}
+
+// The block of the complex group of W (type X.X, inner class "C") has the
+// Kazhdan-Lusztig polynomials of W: the same polynomials for pairs of the
+// same lengths, counted with multiplicity.
+TEST(RealBlocks, ComplexGroupsHaveTheKazhdanLusztigPolynomials) {
+  const std::pair<const char*, char> cases[] = {{"A2.A2", 'A'}, {"B2.B2", 'B'}, {"G2.G2", 'G'},
+                                                {"A3.A3", 'A'}, {"B3.B3", 'B'}};
+  for (const auto& c : cases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group(c.first, "C");
+    Block b(*G, 0, 0, true);
+    KLSupport kls(b);
+    KLContext klc(kls);
+    klc.fill();
+    const std::size_t rank = c.first[1] - '0';
+    const weyl::WeylGroup W(examples::cartanMatrix(c.second, rank));
+    const std::vector<weyl::WeylElt> elements = examples::weylElements(W);
+    ASSERT_EQ(b.size(), elements.size()) << c.first;
+    const std::vector<std::vector<IntPol> > P = examples::classicalKL(W, elements);
+    std::multiset<std::tuple<std::size_t, std::size_t, IntPol> > expected, found;
+    for (BlockIndex x = 0; x < b.size(); ++x)
+      for (BlockIndex y = 0; y < b.size(); ++y) {
+        if (!P[x][y].empty())
+          expected.insert(std::make_tuple(W.length(elements[x]), W.length(elements[y]), P[x][y]));
+        const IntPol p = examples::toIntPol(klc.klPol(x, y));
+        if (!p.empty())
+          found.insert(std::make_tuple(b.length(x) - b.length(0), b.length(y) - b.length(0), p));
+      }
+    EXPECT_EQ(found, expected) << c.first;
+  }
 }
 
 }  // namespace
