@@ -1,6 +1,7 @@
 // Real Weyl groups against the KGB count: over a Cartan class c, the KGB
-// elements of a real form number |W| / |W(G(R), H)|, so their count times
-// the order of the real Weyl group is the order of W. Also the structure of
+// elements of a real form number |W| / |W(G(R), H)|, so their count (as
+// the class sizes predict it and as the KGB set has it) times the order of
+// the real Weyl group is the order of W. Also the structure of
 // known small cases and the printed report.
 
 #include "io/realweyl.h"
@@ -10,11 +11,14 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../structure/test_groups.h"
+#include "gkmod/kgb.h"
 #include "io/realweyl_io.h"
 #include "structure/cartanclass.h"
 #include "structure/complexredgp.h"
+#include "structure/realredgp.h"
 
 namespace vorel {
 namespace {
@@ -54,6 +58,11 @@ TEST(RealWeylTest, OrderTimesKGBCountIsOrderOfW) {
     const unsigned long orderW = G->weylGroup().order().toUlong();
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       const bitmap::BitMap classes = G->Cartan_set(rf);
+      realredgp::RealReductiveGroup G_R(*G, rf);
+      const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
+      std::vector<unsigned long> elementsOver(G->numCartanClasses(), 0);
+      for (kgb::KGBIndex x = 0; x < kgb.size(); ++x)
+        ++elementsOver[kgb.Cartan_class(x)];
       for (auto it = classes.begin(); it != classes.end(); ++it) {
         SCOPED_TRACE(std::string(row.type) + row.innerClass +
                      (row.lattice == Adjoint ? " ad" : " sc") + " rf " + std::to_string(rf) +
@@ -63,6 +72,7 @@ TEST(RealWeylTest, OrderTimesKGBCountIsOrderOfW) {
         const unsigned long kgbOverClass =
             G->cartan(*it).orbitSize().toUlong() * G->fiberSize(rf, *it);
         EXPECT_EQ(kgbOverClass * size.toUlong(), orderW);
+        EXPECT_EQ(elementsOver[*it] * size.toUlong(), orderW);
         ++pairs;
       }
     }
