@@ -53,6 +53,38 @@ struct ElementEntry : public tits::TitsElt {
   }
 };
 
+// w(x) for the torus part x (the pull_across of the Tits group), reading the
+// normal-form word of w from its transducer pieces, last letter first,
+// without building the word.
+tits::TorusPart pullAcross(const tits::TitsGroup& T, const weyl::WeylElt& w, tits::TorusPart x) {
+  const weyl::WeylGroup& W = T.weylGroup();
+  for (std::size_t r = W.rank(); r-- > 0;) {
+    const weyl::WeylWord& piece = W.transducer(r).wordPiece(w[r]);
+    for (std::size_t j = piece.size(); j-- > 0;)
+      T.reflect(x, W.outer(piece[j]));
+  }
+  return x;
+}
+
+// The based twisted conjugation of a by s in the Tits group T with the
+// grading offset: a := sigma_s^-1.a.sigma_twist(s), then m_s added when s
+// is in the offset. Returns whether s is a left descent of the old Weyl
+// part (read off the left multiplication).
+bool basedTwistedConjugate(const tits::TitsGroup& T, const gradings::Grading& offset,
+                           tits::TitsElt& a, weyl::Generator s) {
+  const weyl::WeylGroup& W = T.weylGroup();
+  T.reflect(a.t(), s);
+  const bool descent = W.leftMultIn(a.w(), W.internal(s)) < 0;
+  if (not descent)
+    a.t() += T.simpleCoroot(s);
+  const weyl::Generator t = T.twisted(s);
+  if (W.multIn(a.w(), W.internal(t)) < 0)
+    a.t() += pullAcross(T, a.w(), T.simpleCoroot(t));
+  if (offset.test(s))
+    a.t() += T.simpleCoroot(s);
+  return descent;
+}
+
 // The twisted involutions of the chosen Cartan classes, each with the fiber
 // subspace modulo which torus parts over it are reduced, and its class.
 class FiberData {
@@ -166,7 +198,6 @@ class KGBHelp {
   hashtable::HashTable<ElementEntry, std::size_t> d_table;
   tits::BasedTitsGroup d_base;
   FiberData d_fiberData;
-  const weyl::WeylGroup& d_W;
   std::size_t d_expected;
 
   // Over the classes C of G, expecting N elements (a reservation only),
@@ -194,7 +225,6 @@ KGBHelp::KGBHelp(complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C
       d_table(d_pool),
       d_base(base),
       d_fiberData(G, C),
-      d_W(G.weylGroup()),
       d_expected(N) {
   d_info.reserve(N);
   d_pool.reserve(N);
@@ -232,9 +262,9 @@ void KGBHelp::crossExtend(Index x) {
       continue;
     const weyl::Generator g = static_cast<weyl::Generator>(s);
     tits::TitsElt a = a_x;
-    d_base.basedTwistedConjugate(a, g);
+    const bool descent =
+        basedTwistedConjugate(d_base.titsGroup(), d_base.grading_offset(), a, g);
     const std::uint32_t involution = d_fiberData.reduce(a);
-    const bool descent = d_W.hasDescent(g, w_x);
     const int d = a.w() == w_x ? 0 : descent ? -1 : 1;
     const Index y = element(a, d_info[x].length + d, involution);
     d_cross[s][x] = y;
