@@ -1,14 +1,360 @@
 #include "interface/blockmode.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "gkmod/blocks.h"
+#include "gkmod/bruhat.h"
+#include "gkmod/filekl.h"
+#include "gkmod/kgb.h"
+#include "gkmod/kl.h"
+#include "gkmod/klsupport.h"
+#include "gkmod/wgraph.h"
 #include "interface/helpmode.h"
+#include "interface/mainmode.h"
+#include "interface/realmode.h"
+#include "interface/special.h"
+#include "io/block_io.h"
+#include "io/complexredgp_io.h"
+#include "io/interactive.h"
 #include "io/io.h"
+#include "io/ioutils.h"
+#include "io/kgb_io.h"
+#include "io/kl_io.h"
+#include "io/realredgp_io.h"
+#include "io/wgraph_io.h"
+#include "structure/complexredgp.h"
+#include "structure/realredgp.h"
+#include "utilities/bitmap.h"
+#include "utilities/error.h"
+#include "utilities/tags.h"
 
 namespace vorel {
 namespace blockmode {
 
 namespace {
+
+complexredgp::ComplexReductiveGroup* dual_G_C_pointer = nullptr;
+realredgp::RealReductiveGroup* dual_G_R_pointer = nullptr;
+blocks::Block* block_pointer = nullptr;
+klsupport::KLSupport* kls_pointer = nullptr;
+kl::KLContext* klc_pointer = nullptr;
+wgraph::WGraph* WGr_pointer = nullptr;
+
+// Releases every object of the mode, each before what it refers to.
+void block_mode_exit() {
+  delete WGr_pointer;
+  WGr_pointer = nullptr;
+  delete klc_pointer;
+  klc_pointer = nullptr;
+  delete kls_pointer;
+  kls_pointer = nullptr;
+  delete block_pointer;
+  block_pointer = nullptr;
+  delete dual_G_R_pointer;
+  dual_G_R_pointer = nullptr;
+  delete dual_G_C_pointer;
+  dual_G_C_pointer = nullptr;
+}
+
+// Asks for a dual real form among those attached to the most split Cartan
+// class of the current real form, then builds the dual groups.
+void block_mode_entry() {
+  try {
+    complexredgp::ComplexReductiveGroup& G = mainmode::currentComplexGroup();
+    const complexredgp::CartanNbr a = G.mostSplit(realmode::currentRealForm());
+    G.cartan(a);  // builds the class and its labels when missing
+
+    std::vector<unsigned long> list;
+    const bitmap::BitMap& forms = G.dual_real_forms(a);
+    for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
+      list.push_back(*it);
+    unsigned long d;
+    interactive::getInteractive(d, mainmode::currentComplexInterface(), list, tags::DualTag());
+
+    dual_G_C_pointer = new complexredgp::ComplexReductiveGroup(G, tags::DualTag());
+    dual_G_R_pointer = new realredgp::RealReductiveGroup(*dual_G_C_pointer, d);
+  } catch (const error::InputError& e) {
+    block_mode_exit();
+    e("no dual real form set");
+    throw commands::EntryError();
+  }
+}
+
+// Writes the members of a set of Cartan classes as {a,b,c} and a newline.
+void printCartanSet(std::ostream& strm, const bitmap::BitMap& set) {
+  strm << "{";
+  bool first = true;
+  for (bitmap::BitMap::iterator it = set.begin(); it != set.end(); ++it) {
+    strm << (first ? "" : ",") << *it;
+    first = false;
+  }
+  strm << "}" << std::endl;
+}
+
+// Whether two file names designate the same file: the same existing file,
+// or the same path once made absolute.
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
+    return std::filesystem::equivalent(a, b, error);
+  return std::filesystem::absolute(a, error).lexically_normal() ==
+         std::filesystem::absolute(b, error).lexically_normal();
+}
+
+// The binary-file question of "klwrite": asks prompt until f opens on the
+// name for binary writing (truncated), and returns true with the name in
+// name; false for an empty answer. A name that designates the file named
+// avoid is refused before anything is opened.
+bool openBinaryFile(std::ofstream& f, const std::string& prompt, std::string& name,
+                    const std::string& avoid) {
+  while (true) {
+    name = interactive::getFileName(prompt);
+    if (name.empty())
+      return false;
+    if (!avoid.empty() && sameFile(name, avoid)) {
+      std::cerr << "The polynomial file must differ from the matrix file, try again."
+                << std::endl;
+      continue;
+    }
+    f.open(name, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
+    if (f.is_open())
+      return true;
+    f.clear();
+    std::cerr << "Failed to open file for writing, try again." << std::endl;
+  }
+}
+
+// Commands.
+
+// A new complex group leaves the block and real modes; their objects refer
+// to the old group, so they are released before it is replaced.
+void type_f() {
+  complexredgp::ComplexReductiveGroup* G = nullptr;
+  complexredgp_io::Interface* I = nullptr;
+  try {
+    interactive::getInteractive(G, I);
+  } catch (const error::InputError& e) {
+    e("complex group and real form not changed");
+    return;
+  }
+  commands::exitMode();
+  commands::exitMode();
+  mainmode::replaceComplexGroup(G, I);
+}
+
+// A new real form takes the place of the current one and leaves the block
+// mode.
+void realform_f() {
+  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
+  try {
+    realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
+    realmode::currentRealGroup().swap(G_R);
+  } catch (const error::InputError& e) {
+    e("real form not changed");
+    return;
+  }
+  realredgp_io::Interface RI(realmode::currentRealGroup(), G_I);
+  realmode::currentRealInterface().swap(RI);
+  commands::exitMode();
+}
+
+void smallkgb_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const bitmap::BitMap set = blocks::common_Cartans(G_R, currentDualRealGroup());
+  std::cout << "relevant Cartan classes: ";
+  printCartanSet(std::cout, set);
+  std::cout << "partial kgb size: " << mainmode::currentComplexGroup().KGB_size(G_R.realForm(), set)
+            << std::endl;
+  ioutils::OutputFile file;
+  const kgb::KGB kgb(G_R, set);
+  kgb_io::printKGB(file, kgb);
+}
+
+void smalldualkgb_f() {
+  realredgp::RealReductiveGroup& dG_R = currentDualRealGroup();
+  const bitmap::BitMap set = blocks::common_Cartans(dG_R, realmode::currentRealGroup());
+  std::cout << "relevant Cartan classes for dual group: ";
+  printCartanSet(std::cout, set);
+  std::cout << "partial kgb size: " << currentDualComplexGroup().KGB_size(dG_R.realForm(), set)
+            << std::endl;
+  ioutils::OutputFile file;
+  const kgb::KGB kgb(dG_R, set);
+  kgb_io::printKGB(file, kgb);
+}
+
+void block_f() {
+  ioutils::OutputFile file;
+  block_io::printBlock(file, currentBlock());
+}
+
+void smallblock_f() {
+  ioutils::OutputFile file;
+  const blocks::Block block(mainmode::currentComplexGroup(), realmode::currentRealForm(),
+                            currentDualRealForm(), true);
+  block_io::printBlock(file, block);
+}
+
+// The block of the dual real form and the real form, as real form and dual
+// real form of the dual group.
+blocks::Block* newDualBlock(bool select) {
+  return new blocks::Block(currentDualComplexGroup(), currentDualRealForm(),
+                           realmode::currentRealForm(), select);
+}
+
+void dualblock_f() {
+  const std::unique_ptr<blocks::Block> block(newDualBlock(false));
+  ioutils::OutputFile file;
+  block_io::printBlock(file, *block);
+}
+
+void smalldualblock_f() {
+  const std::unique_ptr<blocks::Block> block(newDualBlock(true));
+  ioutils::OutputFile file;
+  block_io::printBlock(file, *block);
+}
+
+void dualmap_f() {
+  const blocks::Block& block = currentBlock();
+  const std::unique_ptr<blocks::Block> dualBlock(newDualBlock(false));
+  const std::vector<blocks::BlockIndex> v = blocks::dual_map(block, *dualBlock);
+
+  std::ostringstream line;
+  line << "[";
+  for (std::size_t i = 0; i < v.size(); ++i)
+    line << (i == 0 ? "" : ", ") << v[i];
+  line << "]" << std::endl;
+
+  ioutils::OutputFile file;
+  ioutils::foldLine(file, line.str(), " ", "", 4, 79);
+}
+
+void blockd_f() {
+  ioutils::OutputFile file;
+  block_io::printBlockD(file, currentBlock());
+}
+
+void blocku_f() {
+  ioutils::OutputFile file;
+  block_io::printBlockU(file, currentBlock());
+}
+
+void blockorder_f() {
+  blocks::Block& block = currentBlock();
+  std::cout << "block size: " << block.size() << std::endl;
+  ioutils::OutputFile file;
+  block.fillBruhat();
+  kgb_io::printBruhatOrder(file, *block.bruhatOrder());
+}
+
+// "Binary file written." only once the file is complete and closed.
+void blockwrite_f() {
+  std::ofstream file;
+  if (!interactive::open_binary_file(file, "File name for block output: ")) {
+    std::cout << "No file written." << std::endl;
+    return;
+  }
+  const blocks::Block& block = currentBlock();
+  if (!filekl::fitsBlockFile(block)) {
+    std::cerr << "error: the block file cannot hold a block of maximal length above 255"
+              << std::endl;
+    return;
+  }
+  try {
+    filekl::write_block_file(block, file);
+    file.close();
+    if (file.fail())
+      throw error::OutputError();
+  } catch (const error::OutputError& e) {
+    e("error: the block file could not be written completely");
+    return;
+  }
+  std::cout << "Binary file written." << std::endl << std::endl;
+}
+
+// "Done." after each file only once it is complete and closed.
+void klwrite_f() {
+  std::ofstream matrixFile, polynomialFile;
+  std::string matrixName, polynomialName;
+  const bool matrix =
+      openBinaryFile(matrixFile, "File name for matrix output: ", matrixName, "");
+  const bool polynomials = openBinaryFile(
+      polynomialFile, "File name for polynomial output: ", polynomialName, matrixName);
+
+  const kl::KLContext& klc = currentKL();
+
+  if (matrix) {
+    std::cout << "Writing matrix entries... " << std::flush;
+    try {
+      filekl::write_matrix_file(klc, matrixFile);
+      matrixFile.close();
+      if (matrixFile.fail())
+        throw error::OutputError();
+      std::cout << "Done." << std::endl;
+    } catch (const error::OutputError& e) {
+      std::cout << std::endl;
+      e("error: the matrix file could not be written completely");
+    }
+  }
+  if (polynomials) {
+    std::cout << "Writing polynomial coefficients... " << std::flush;
+    try {
+      filekl::write_KL_store(klc.polStore(), polynomialFile);
+      polynomialFile.close();
+      if (polynomialFile.fail())
+        throw error::OutputError();
+      std::cout << "Done." << std::endl;
+    } catch (const error::OutputError& e) {
+      std::cout << std::endl;
+      e("error: the polynomial file could not be written completely");
+    }
+  }
+}
+
+void blockstabilizer_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const unsigned long c =
+      interactive::get_Cartan_class(blocks::common_Cartans(G_R, currentDualRealGroup()));
+  ioutils::OutputFile file;
+  realredgp_io::printBlockStabilizer(file, G_R, c, currentDualRealForm());
+}
+
+void klbasis_f() {
+  const kl::KLContext& klc = currentKL();
+  ioutils::OutputFile file;
+  file << "Full list of non-zero Kazhdan-Lusztig-Vogan polynomials:" << std::endl << std::endl;
+  kl_io::printAllKL(file, klc, currentBlock());
+}
+
+void kllist_f() {
+  const kl::KLContext& klc = currentKL();
+  ioutils::OutputFile file;
+  kl_io::printKLList(file, klc);
+}
+
+void primkl_f() {
+  const kl::KLContext& klc = currentKL();
+  ioutils::OutputFile file;
+  file << "Kazhdan-Lusztig-Vogan polynomials for primitive pairs:" << std::endl << std::endl;
+  kl_io::printPrimitiveKL(file, klc, currentBlock());
+}
+
+void wcells_f() {
+  const wgraph::DecomposedWGraph dg(currentWGraph());
+  ioutils::OutputFile file;
+  wgraph_io::printWDecomposition(file, dg);
+}
+
+void wgraph_f() {
+  const wgraph::WGraph& wg = currentWGraph();
+  ioutils::OutputFile file;
+  wgraph_io::printWGraph(file, wg);
+}
 
 // Writes a help file of the help directory on standard error.
 void printHelp(const char* file) {
@@ -97,6 +443,77 @@ void addBlockHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
   commands::insertTag(tags, "wcells", wcells_tag);
   helpMode.add("wgraph", wgraph_h);
   commands::insertTag(tags, "wgraph", wgraph_tag);
+}
+
+commands::CommandMode& blockMode() {
+  static commands::CommandMode mode("block: ", block_mode_entry, block_mode_exit,
+                                    commands::defaultError);
+  if (mode.empty()) {
+    commands::addCommands(mode, realmode::realMode());
+    mode.add("type", type_f);
+    mode.add("realform", realform_f);
+    mode.add("smallkgb", smallkgb_f);
+    mode.add("smalldualkgb", smalldualkgb_f);
+    mode.add("block", block_f);
+    mode.add("smallblock", smallblock_f);
+    mode.add("dualblock", dualblock_f);
+    mode.add("smalldualblock", smalldualblock_f);
+    mode.add("dualmap", dualmap_f);
+    mode.add("blockd", blockd_f);
+    mode.add("blocku", blocku_f);
+    mode.add("blockorder", blockorder_f);
+    mode.add("blockwrite", blockwrite_f);
+    mode.add("blockstabilizer", blockstabilizer_f);
+    mode.add("klbasis", klbasis_f);
+    mode.add("kllist", kllist_f);
+    mode.add("primkl", primkl_f);
+    mode.add("klwrite", klwrite_f);
+    mode.add("wcells", wcells_f);
+    mode.add("wgraph", wgraph_f);
+    special::addSpecialCommands(mode, BlockmodeTag());
+  }
+  return mode;
+}
+
+complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *dual_G_C_pointer; }
+
+realredgp::RealReductiveGroup& currentDualRealGroup() { return *dual_G_R_pointer; }
+
+unsigned long currentDualRealForm() { return dual_G_R_pointer->realForm(); }
+
+blocks::Block& currentBlock() {
+  if (block_pointer == nullptr) {
+    std::unique_ptr<blocks::Block> block(new blocks::Block(
+        mainmode::currentComplexGroup(), realmode::currentRealForm(), currentDualRealForm(),
+        false));
+    block_pointer = block.release();
+  }
+  return *block_pointer;
+}
+
+const kl::KLContext& currentKL() {
+  if (klc_pointer == nullptr) {
+    blocks::Block& block = currentBlock();
+    if (kls_pointer == nullptr) {
+      std::unique_ptr<klsupport::KLSupport> support(new klsupport::KLSupport(block));
+      support->fill();
+      kls_pointer = support.release();
+    }
+    std::unique_ptr<kl::KLContext> context(new kl::KLContext(*kls_pointer));
+    context->fill();
+    klc_pointer = context.release();
+  }
+  return *klc_pointer;
+}
+
+const wgraph::WGraph& currentWGraph() {
+  if (WGr_pointer == nullptr) {
+    const kl::KLContext& klc = currentKL();
+    std::unique_ptr<wgraph::WGraph> wg(new wgraph::WGraph(klc.rank()));
+    kl::wGraph(*wg, klc);
+    WGr_pointer = wg.release();
+  }
+  return *WGr_pointer;
 }
 
 }  // namespace blockmode

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "interface/commands.h"
+#include "interface/extract.h"
 #include "interface/helpmode.h"
 #include "interface/mainmode.h"
 #include "interface/special.h"
@@ -50,7 +51,7 @@ commands::CommandMode& emptyMode() {
     mode.add("q", q_f);
     mode.add("qq", commands::exitInteractive);
     mode.add("type", type_f);
-    // "extract-graph" and "extract-cells" are added here.
+    extract::addExtractCommands(mode);
     special::addSpecialCommands(mode, EmptymodeTag());
     test::addTestCommands(mode, EmptymodeTag());
   }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "interface/blockmode.h"
 #include "interface/commands.h"
 #include "interface/emptymode.h"
 #include "interface/mainmode.h"
@@ -19,6 +20,7 @@ int main() {
     // copying the table of the mode above).
     empty.addSubmode(mainmode::mainMode());
     mainmode::mainMode().addSubmode(realmode::realMode());
+    realmode::realMode().addSubmode(blockmode::blockMode());
     input::initReadLine();
     commands::run(empty);
     return 0;
