@@ -302,12 +302,21 @@ TEST(KGB, BruhatOrderIsBuiltOnce) {
     }
 }
 
-TEST(KGB, SplitE8) {
+TEST(KGB, EveryRealFormOfE8) {
   std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("E8", "s");
-  realredgp::RealReductiveGroup G_R(*G, 0);
-  std::unique_ptr<KGB> kgb = fullKGB(G_R);
-  EXPECT_EQ(kgb->size(), 320206u);
-  EXPECT_EQ(kgb->size(), G->KGB_size(0, G->Cartan_set(0)));
+  std::vector<std::size_t> sizes;
+  for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
+    realredgp::RealReductiveGroup G_R(*G, rf);
+    std::unique_ptr<KGB> kgb = fullKGB(G_R);
+    EXPECT_EQ(kgb->size(), G->KGB_size(rf, G->Cartan_set(rf)));
+    if (kgb->size() > 1) {  // a single element of maximal length
+      EXPECT_LT(kgb->length(kgb->size() - 2), kgb->length(kgb->size() - 1));
+    }
+    sizes.push_back(kgb->size());
+  }
+  ASSERT_EQ(sizes.size(), 3u);
+  EXPECT_EQ(sizes[0], 320206u);  // the split form
+  EXPECT_EQ(*std::min_element(sizes.begin(), sizes.end()), 1u);
 }
 
 }  // namespace
