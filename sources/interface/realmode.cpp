@@ -1,7 +1,6 @@
 #include "interface/realmode.h"
 
 #include <iostream>
-#include <memory>
 
 #include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
@@ -129,8 +128,8 @@ void kgborder_f() {
   ioutils::OutputFile file;
   realredgp::RealReductiveGroup& G_R = currentRealGroup();
   kgb::KGB kgb(G_R, bitmap::BitMap(G_R.complexGroup().numCartanClasses()));
-  const std::unique_ptr<bruhat::BruhatOrder> order(bruhat::newBruhatOrder(kgb));
-  kgb_io::printBruhatOrder(file, *order);
+  kgb.fillBruhat();
+  kgb_io::printBruhatOrder(file, *kgb.bruhatOrder());
 }
 
 // The new complex group is built first; the real mode is left (releasing
