@@ -148,6 +148,16 @@ TEST(DualGroup, ReversesClassesAndExchangesRealFormsWithDualRealForms) {
     ASSERT_EQ(dG.numRealForms(), G->numDualRealForms());
     ASSERT_EQ(dG.numDualRealForms(), G->numRealForms());
 
+    // class t is the class of tw_(n-1-t).w0, in canonical form
+    const complexredgp::GeneratorSet all((1ul << G->semisimpleRank()) - 1);
+    for (CartanNbr t = 0; t < n; ++t) {
+      weyl::WeylElt w = G->involution_of_Cartan(n - 1 - t);
+      G->weylGroup().mult(w, G->weylGroup().longest());
+      dG.canonicalize(w, all);
+      EXPECT_EQ(w, dG.involution_of_Cartan(t)) << "class " << t;
+      EXPECT_EQ(dG.class_number(w), t);
+    }
+
     for (CartanNbr i = 0; i < n; ++i)
       for (CartanNbr j = 0; j < n; ++j)
         EXPECT_EQ(G->CartanOrder().lessOrEqual(i, j),
