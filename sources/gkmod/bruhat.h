@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "utilities/poset.h"
@@ -27,8 +28,8 @@ class BruhatOrder {
   poset::Poset d_poset;  // empty until fillPoset
 
  public:
-  // The order with the given Hasse diagram (copied) and an empty poset.
-  explicit BruhatOrder(const Hasse& hasse) : d_hasse(hasse) {}
+  // The order with the given Hasse diagram and an empty poset.
+  explicit BruhatOrder(Hasse hasse) : d_hasse(std::move(hasse)) {}
   ~BruhatOrder();
 
   // The number of elements of the ordered set.
