@@ -311,4 +311,86 @@ main: qq
 END
 end_case
 
+begin_case "kgb from one line at empty: compact E8 has one element"
+stdin_is <<'END'
+kgb
+E8 sc s
+0
+
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: (weak) real forms are:
+0: e8
+1: e8(e7.su(2))
+2: e8(R)
+enter your choice: kgbsize: 1
+${OUT}0:  0  0  [c,c,c,c,c,c,c,c]   0  0  0  0  0  0  0  0    *  *  *  *  *  *  *  *  e
+real: qq
+END
+end_case
+
+begin_case "cartan on the split form of SL(2) lists both Cartan classes"
+stdin_is <<'END'
+cartan
+A1 sc s
+1
+
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: ${SL2_FORMS}${OUT}
+Cartan #0:
+split: 0; compact: 1; complex: 0
+canonical twisted involution: e
+twisted involution orbit size: 1; fiber size: 2; strong inv: 2
+imaginary root system: A1
+real root system is empty
+complex factor is empty
+real form #1: [0] (1)
+real form #0: [1] (1)
+
+
+Cartan #1:
+split: 1; compact: 0; complex: 0
+canonical twisted involution: 1
+twisted involution orbit size: 1; fiber size: 1; strong inv: 1
+imaginary root system is empty
+real root system: A1
+complex factor is empty
+real form #1: [0] (1)
+
+real: qq
+END
+end_case
+
+begin_case "strongreal with two square classes; dual real form abandoned"
+stdin_is <<'END'
+strongreal
+A1 sc s
+1
+0
+
+dualkgb
+?
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: ${SL2_FORMS}choose Cartan class (one of 0,1): ${OUT}
+there are 2 real form classes:
+
+class #0:
+real form #1: [0,1] (2)
+
+class #1:
+real form #0: [0] (1)
+real form #0: [1] (1)
+
+real: possible (weak) dual real forms are:
+0: su(2)
+1: sl(2,R)
+enter your choice: real: qq
+END
+expect_stderr <<'END'
+aborted
+END
+end_case
+
 finish
