@@ -311,6 +311,23 @@ main: qq
 END
 end_case
 
+begin_case "dualkgb with a single dual real form asks nothing: the dual of PGL(3,R)"
+stdin_is <<'END'
+dualkgb
+A2 sc c
+
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: there is a unique dual real form choice: sl(3,R)
+dual kgbsize: 4
+${OUT}0:  0  0  [C,C]   2  1    *  *  e
+1:  1  0  [n,C]   1  0    3  *  2,1
+2:  1  0  [C,n]   0  2    *  3  1,2
+3:  2  1  [r,r]   3  3    *  *  1,2,1
+main: qq
+END
+end_case
+
 begin_case "kgb from one line at empty: compact E8 has one element"
 stdin_is <<'END'
 kgb
