@@ -16,9 +16,9 @@
 #include "io/kgb_io.h"
 #include "io/prettyprint.h"
 #include "io/realform_io.h"
-#include "test/testprint.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
+#include "test/testprint.h"
 #include "utilities/bitmap.h"
 #include "utilities/error.h"
 #include "utilities/tags.h"
@@ -42,6 +42,7 @@ void main_mode_entry() {
 
 void main_mode_exit() { replaceComplexGroup(nullptr, nullptr); }
 
+// The old group is deleted only once the new one exists.
 void type_f() {
   complexredgp::ComplexReductiveGroup* G = nullptr;
   complexredgp_io::Interface* I = nullptr;
