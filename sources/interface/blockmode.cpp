@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -495,9 +496,13 @@ const kl::KLContext& currentKL() {
   if (klc_pointer == nullptr) {
     blocks::Block& block = currentBlock();
     if (kls_pointer == nullptr) {
-      std::unique_ptr<klsupport::KLSupport> support(new klsupport::KLSupport(block));
-      support->fill();
-      kls_pointer = support.release();
+      try {
+        std::unique_ptr<klsupport::KLSupport> support(new klsupport::KLSupport(block));
+        support->fill();
+        kls_pointer = support.release();
+      } catch (const std::bad_alloc&) {
+        throw error::MemoryOverflow();
+      }
     }
     std::unique_ptr<kl::KLContext> context(new kl::KLContext(*kls_pointer));
     context->fill();
@@ -509,9 +514,13 @@ const kl::KLContext& currentKL() {
 const wgraph::WGraph& currentWGraph() {
   if (WGr_pointer == nullptr) {
     const kl::KLContext& klc = currentKL();
-    std::unique_ptr<wgraph::WGraph> wg(new wgraph::WGraph(klc.rank()));
-    kl::wGraph(*wg, klc);
-    WGr_pointer = wg.release();
+    try {
+      std::unique_ptr<wgraph::WGraph> wg(new wgraph::WGraph(klc.rank()));
+      kl::wGraph(*wg, klc);
+      WGr_pointer = wg.release();
+    } catch (const std::bad_alloc&) {
+      throw error::MemoryOverflow();
+    }
   }
   return *WGr_pointer;
 }

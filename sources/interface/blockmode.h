@@ -56,7 +56,8 @@ blocks::Block& currentBlock();
 // and the next call tries again.
 const kl::KLContext& currentKL();
 
-// The W-graph of the block, built from the KLV context on first need.
+// The W-graph of the block, built from the KLV context on first need;
+// error::MemoryOverflow when memory runs out (nothing is installed then).
 const wgraph::WGraph& currentWGraph();
 
 }  // namespace blockmode

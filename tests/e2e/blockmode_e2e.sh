@@ -534,4 +534,31 @@ END
 expect_status 1
 end_case
 
+# The KLV polynomials of the complex group D6 fit in the address space
+# allowed here, the full Bruhat order of its 23040 elements (66 MB) does not.
+# Address sanitizers reserve far more than that, so the case is skipped for
+# such builds.
+if ! ldd "$BINARY" 2>/dev/null | grep -q asan; then
+  begin_case "primkl beyond the memory for the full Bruhat order: memory overflow, block mode intact" without_messages
+  stdin_is <<'END'
+primkl
+D6.D6 sc C
+primitive
+kllist
+list
+END
+  expect_stdout <<END
+${BANNER}empty: Lie type: there is a unique real form: so(12,C)
+there is a unique dual real form choice: so(12,C)
+${OUT}block: ${OUT}block: qq
+END
+  expect_stderr <<'END'
+error: memory overflow
+END
+  previous_limit=$(ulimit -S -v)
+  ulimit -S -v 50000
+  end_case
+  ulimit -S -v "$previous_limit"
+fi
+
 finish
