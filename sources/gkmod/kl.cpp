@@ -229,9 +229,24 @@ void Helper::fill() {
     if (n == 0)
       return;
 
+    const klsupport::KLSupport& kls = support();
+    const std::size_t rank = b.rank();
+    d_element.resize(n);
+    d_ascent.assign(n * rank, blocks::UndefBlock);
+    for (BlockIndex x = 0; x < n; ++x) {
+      d_element[x].length = static_cast<std::uint32_t>(b.length(x));
+      d_element[x].goodAscent = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
+      for (std::size_t s = 0; s < rank; ++s)
+        if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
+          d_ascent[x * rank + s] = b.cross(s, x);
+        else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
+          d_ascent[x * rank + s] = b.cayley(s, x).first;
+    }
+    d_sy.index.assign(n, d_context.d_zero);
+    d_z.index.assign(n, d_context.d_zero);
+
     const std::size_t l0 = b.length(0);
     const std::size_t lmax = b.length(n - 1);
-    const klsupport::KLSupport& kls = support();
     for (BlockIndex y = 0; y < kls.lengthLess(l0 + 1); ++y) {
       d_context.d_prim[y].assign(1, y);
       d_context.d_kl[y].assign(1, d_context.d_one);
@@ -283,34 +298,35 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
     R.resize(e.size());
   const blocks::Block& b = block();
   const BlockIndex sy = descentImage(s, y);
-  const KLContext& klc = d_context;
+  spread(d_sy, sy);
+  const DenseRow& row = d_sy;
 
   for (std::size_t j = 0; j + 1 < e.size(); ++j) {
     const BlockIndex x = e[j];
     KLPol& p = R[j];
-    const KLPol& pxsy = klc.klPol(x, sy);
+    const KLPol& pxsy = densePol(row, x);
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
         p = pxsy;
         p.safeAdd(p, 1);
         break;
       case DescentStatus::ComplexDescent:
-        p = klc.klPol(b.cross(s, x), sy);
+        p = densePol(row, b.cross(s, x));
         p.safeAdd(pxsy, 1);
         break;
       case DescentStatus::RealTypeII:
-        p = klc.klPol(b.cayley(s, x).first, sy);
+        p = densePol(row, b.cayley(s, x).first);
         p.safeAdd(pxsy, 1);
         try {
-          p.safeSubtract(klc.klPol(b.cross(s, x), sy));
+          p.safeSubtract(densePol(row, b.cross(s, x)));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR2, d_context);
         }
         break;
       default: {  // r1
         const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        p = klc.klPol(xs.first, sy);
-        p.safeAdd(klc.klPol(xs.second, sy));
+        p = densePol(row, xs.first);
+        p.safeAdd(densePol(row, xs.second));
         p.safeAdd(pxsy, 1);
         try {
           p.safeSubtract(pxsy);
@@ -323,6 +339,19 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
   }
   R[e.size() - 1] = One;
   muCorrection(R, e, y, s);
+}
+
+// R -= mu q^d P, a negative coefficient reported for (x, y).
+void Helper::subtractMu(KLPol& R, const KLPol& P, polynomials::Degree d, MuCoeff mu,
+                        BlockIndex x, BlockIndex y) {
+  try {
+    if (mu == 1)
+      R.safeSubtract(P, d);
+    else
+      R.safeSubtract(P, d, mu);
+  } catch (error::NumericUnderflow&) {
+    throw kl_error::KLError(x, y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection, d_context);
+  }
 }
 
 void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
@@ -340,26 +369,57 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
     const MuCoeff mu = muRow.second[i];
     const std::size_t lz = b.length(z);
     const polynomials::Degree d = (a - lz) / 2;
-    for (std::size_t j = 0; j < e.size() && b.length(e[j]) <= lz; ++j) {
-      const KLPol& pz = klc.klPol(e[j], z);
-      if (pz.isZero())
-        continue;
-      try {
-        if (mu == 1)
-          R[j].safeSubtract(pz, d);
-        else
-          R[j].safeSubtract(pz, d, mu);
-      } catch (error::NumericUnderflow&) {
-        throw kl_error::KLError(e[j], y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection,
-                                d_context);
-      }
+    std::size_t j = 0;
+    spread(d_z, z);
+    // below the length of z; at that length only z itself has P(., z) nonzero
+    for (; j < e.size() && b.length(e[j]) < lz; ++j) {
+      const KLPol& pz = densePol(d_z, e[j]);
+      if (!pz.isZero())
+        subtractMu(R[j], pz, d, mu, e[j], y);
     }
+    const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + j, e.end(), z);
+    if (zpos != e.end() && *zpos == z)
+      subtractMu(R[zpos - e.begin()], One, d, mu, z, y);
   }
+}
+
+void Helper::spread(DenseRow& row, BlockIndex z) {
+  if (row.z == z)
+    return;
+  if (row.z != blocks::UndefBlock)
+    for (BlockIndex x : d_context.d_prim[row.z])
+      row.index[x] = d_context.d_zero;
+  const PrimitiveRow& prim = d_context.d_prim[z];
+  const KLRow& kl = d_context.d_kl[z];
+  for (std::size_t i = 0; i < prim.size(); ++i)
+    row.index[prim[i]] = kl[i];
+  row.z = z;
+}
+
+const KLPol& Helper::densePol(const DenseRow& row, BlockIndex x) const {
+  x = primitive(x, row.z);
+  if (x == blocks::UndefBlock || x > row.z)
+    return Zero;
+  return d_context.d_store[row.index[x]];
+}
+
+BlockIndex Helper::primitive(BlockIndex x, BlockIndex y) const {
+  const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());
+  const std::uint32_t ly = d_element[y].length;
+  const std::size_t rank = block().rank();
+  for (std::uint32_t a = D & d_element[x].goodAscent; a != 0; a = D & d_element[x].goodAscent) {
+    if (d_element[x].length >= ly)
+      return blocks::UndefBlock;  // x is not y, which has no good ascent in D
+    x = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
+    if (x == blocks::UndefBlock)
+      return x;
+  }
+  return x;
 }
 
 KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
                               const std::vector<KLIndex>& index) const {
-  x = primitiveBelow(support(), x, y);
+  x = primitive(x, y);
   if (x == blocks::UndefBlock || x > y)
     return d_context.d_zero;
   if (x == y)

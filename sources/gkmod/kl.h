@@ -152,9 +152,29 @@ std::size_t goodAscent(const descents::DescentStatus& dx,
 
 // The worker of KLContext::fill: a copy of the context being filled, the
 // hash table of its store, and scratch rows reused from one row to the next.
+// Lookups of P(x, z) for a fixed z go through a dense copy of z's row (an
+// index per block element, 0 for absent), and the moves of x to a primitive
+// element through a table of the good ascent of each element and root.
 class Helper {
   KLContext d_context;
   hashtable::HashTable<KLPolEntry, KLIndex> d_hash;
+
+  // Per element its length and good-ascent set, and per element and root
+  // the element above it through that good ascent (UndefBlock for rn).
+  struct Element {
+    std::uint32_t length;
+    std::uint32_t goodAscent;
+  };
+  std::vector<Element> d_element;
+  std::vector<BlockIndex> d_ascent;
+
+  // A row spread out over the block: index of P(x, z) at x.
+  struct DenseRow {
+    BlockIndex z = blocks::UndefBlock;
+    std::vector<KLIndex> index;
+  };
+  DenseRow d_sy;  // the row of sy during a recursion
+  DenseRow d_z;   // the row of z during a mu correction
 
   // scratch
   PrimitiveRow d_extremal;
@@ -197,6 +217,9 @@ class Helper {
   // Subtracts the mu terms of the mu row of sy from R.
   void muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
                     std::size_t s);
+  // R -= mu q^d P; a negative coefficient raises KLError (x, y).
+  void subtractMu(KLPol& R, const KLPol& P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
+                  BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
   // row e), the primitive non-extremal entries by the i2 ascent formula.
   void writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y);
@@ -222,6 +245,13 @@ class Helper {
                         const std::vector<KLIndex>& index) const;
   // The store index of P(x1, y) + P(x2, y) from two store indices.
   KLIndex sumIndex(KLIndex i1, KLIndex i2);
+
+  // Spreads the (complete) row of z over row, replacing the row held.
+  void spread(DenseRow& row, BlockIndex z);
+  // P(x, row.z), as KLContext::klPol(x, row.z).
+  const KLPol& densePol(const DenseRow& row, BlockIndex x) const;
+  // primitiveBelow(x, y) through the ascent table.
+  BlockIndex primitive(BlockIndex x, BlockIndex y) const;
 };
 
 // The elements of one x-packet connected by cross actions of r2 descents,
