@@ -91,6 +91,7 @@ void cells(std::vector<WGraph>& list, const WGraph& wg) {
 WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
               std::ifstream& polynomial_file) {
   filekl::matrix_info mi(block_file, matrix_file);
+  block_file.close();  // read whole
 
   std::unique_ptr<filekl::polynomial_info> pol;
   try {
@@ -173,7 +174,8 @@ WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
               << ")\n";
   std::cout << "Total number of (directed) edges in graph is " << edgeCount << "." << std::endl;
 
-  pol.reset();  // closes the polynomial file
+  pol.reset();
+  polynomial_file.close();
   return result;
 }
 
