@@ -497,6 +497,28 @@ aborted
 END
 end_case
 
+begin_case "files that cannot be written completely are reported, not announced as written"
+stdin_is <<'END'
+blockwrite
+A1 sc s
+1
+1
+/dev/full
+klwrite
+/dev/full
+p
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: ${SL2_FORMS}${SL2_DUALS}File name for block output: block: File name for matrix output: File name for polynomial output: Writing matrix entries... 
+Writing polynomial coefficients... Done.
+block: qq
+END
+expect_stderr <<'END'
+error: the block file could not be written completely
+error: the matrix file could not be written completely
+END
+end_case
+
 begin_case "a truncated block file ends the program with the reader's message" without_messages
 printf '\001\000\000\000\001' > "$CASE_DIR/run/b"
 printf '' > "$CASE_DIR/run/m"
