@@ -1,10 +1,12 @@
-// Time and memory of the KLV computation on the blocks of complex groups
-// (the Weyl group acted on from both sides; its KLV polynomials are the
-// Kazhdan-Lusztig polynomials of W): D5, D6, E6 by default, or the types
-// named on the command line (A..G with the rank, e.g. "E6 B5").
-// Prints the block size, the number of stored primitive pairs, the number
-// of distinct polynomials, the seconds of KLContext::fill, the bytes of the
-// stored rows and the peak resident size of the process.
+// Time and memory of the KLV computation. A name "E6" stands for the block
+// of the complex group of that type given directly (its Weyl group acted on
+// from both sides; the KLV polynomials are the Kazhdan-Lusztig polynomials
+// of W); "E7/s" for the block of the quasisplit real form and dual real form
+// of the simply connected group of that type and inner class, built from its
+// KGB sets. Default: D6 E6 F4/s B6/s E7/s. Prints the block size, the number
+// of stored primitive pairs, the number of distinct polynomials, the seconds
+// of the block construction and of KLContext::fill, the bytes of the stored
+// rows and polynomial coefficients, and the peak resident size.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -15,9 +17,15 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
+#include "structure/complexredgp.h"
+#include "structure/lietype.h"
+#include "structure/prerootdata.h"
+#include "structure/rootdata.h"
 #include "structure/weyl.h"
 #include "utilities/matrix.h"
 
@@ -97,11 +105,35 @@ blocks::BlockData weylBlock(const weyl::WeylGroup& W) {
   return d;
 }
 
+// The simply connected complex group of a simple type with an inner class.
+std::unique_ptr<complexredgp::ComplexReductiveGroup> group(char type, std::size_t rank,
+                                                            char innerClass) {
+  lietype::LieType lt;
+  lt.push_back(lietype::SimpleLieType(type, rank));
+  lietype::InnerClassType ic;
+  ic.push_back(innerClass);
+  const rootdata::RootDatum rd(prerootdata::PreRootDatum(lt, matrix::standard_basis<int>(rank)));
+  return std::unique_ptr<complexredgp::ComplexReductiveGroup>(
+      new complexredgp::ComplexReductiveGroup(rd, lietype::involution(lt, ic)));
+}
+
 void run(const std::string& name) {
   const char type = name[0];
   const std::size_t rank = std::strtoul(name.c_str() + 1, nullptr, 10);
-  const weyl::WeylGroup W(cartanMatrix(type, rank));
-  blocks::Block block(weylBlock(W));
+  const std::size_t slash = name.find('/');
+  std::unique_ptr<weyl::WeylGroup> W;
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G;
+  std::unique_ptr<blocks::Block> blockPointer;
+  const auto begin = std::chrono::steady_clock::now();
+  if (slash == std::string::npos) {
+    W.reset(new weyl::WeylGroup(cartanMatrix(type, rank)));
+    blockPointer.reset(new blocks::Block(weylBlock(*W)));
+  } else {
+    G = group(type, rank, name[slash + 1]);
+    blockPointer.reset(new blocks::Block(*G, 0, 0, true));
+  }
+  blocks::Block& block = *blockPointer;
+  const auto built = std::chrono::steady_clock::now();
   klsupport::KLSupport support(block);
   kl::KLContext klc(support);
 
@@ -116,9 +148,10 @@ void run(const std::string& name) {
     coefficients += p.size();
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("%-4s size %8zu  pairs %10zu  polynomials %7zu  fill %8.3f s  rows %7.1f MB"
-              "  peak %7.1f MB\n",
+  std::printf("%-6s size %8zu  pairs %10zu  polynomials %8zu  block %6.3f s  fill %8.3f s"
+              "  data %7.1f MB  peak %7.1f MB\n",
               name.c_str(), block.size(), pairs, klc.polStore().size(),
+              std::chrono::duration<double>(built - begin).count(),
               std::chrono::duration<double>(stop - start).count(),
               (8.0 * pairs + 4.0 * coefficients) / (1 << 20), usage.ru_maxrss / 1024.0);
 }
@@ -128,7 +161,7 @@ void run(const std::string& name) {
 int main(int argc, char** argv) {
   std::vector<std::string> names(argv + 1, argv + argc);
   if (names.empty())
-    names = {"D5", "D6", "E6"};
+    names = {"D6", "E6", "F4/s", "B6/s", "E7/s"};
   for (const std::string& name : names)
     run(name);
 }
