@@ -126,8 +126,8 @@ WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
       continue;
     const RankFlags Dy = mi.descent_set(y);
     mi.set_y(y);
-    // the nonzero list is replaced by the next set_y: copy it
-    const std::vector<std::uint32_t> nonzero = mi.nonzeros();
+    // find_pol_nr for the current y leaves the list as it is
+    const std::vector<std::uint32_t>& nonzero = mi.nonzeros();
 
     if (l - 1 > 1)
       for (std::size_t i = 0; i < (l - 1) / 2; ++i) {
