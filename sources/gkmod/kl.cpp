@@ -216,7 +216,30 @@ std::size_t goodAscent(const DescentStatus& dx, const DescentStatus& dy, std::si
   return rank;
 }
 
-Helper::Helper(const KLContext& klc) : d_context(klc), d_hash(d_context.d_store) {}
+Helper::Helper(const KLContext& klc) : d_context(klc), d_hash(d_context.d_store) {
+  if (support().state() & klsupport::KLSupport::Filled)
+    makeTables();
+}
+
+void Helper::makeTables() {
+  const blocks::Block& b = block();
+  const BlockIndex n = static_cast<BlockIndex>(b.size());
+  const klsupport::KLSupport& kls = support();
+  const std::size_t rank = b.rank();
+  d_element.resize(n);
+  d_ascent.assign(n * rank, blocks::UndefBlock);
+  for (BlockIndex x = 0; x < n; ++x) {
+    d_element[x].length = static_cast<std::uint32_t>(b.length(x));
+    d_element[x].goodAscent = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
+    for (std::size_t s = 0; s < rank; ++s)
+      if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
+        d_ascent[x * rank + s] = b.cross(s, x);
+      else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
+        d_ascent[x * rank + s] = b.cayley(s, x).first;
+  }
+  d_sy.index.assign(n, d_context.d_zero);
+  d_z.index.assign(n, d_context.d_zero);
+}
 
 void Helper::fill() {
   try {
@@ -229,22 +252,10 @@ void Helper::fill() {
     if (n == 0)
       return;
 
-    const klsupport::KLSupport& kls = support();
-    const std::size_t rank = b.rank();
-    d_element.resize(n);
-    d_ascent.assign(n * rank, blocks::UndefBlock);
-    for (BlockIndex x = 0; x < n; ++x) {
-      d_element[x].length = static_cast<std::uint32_t>(b.length(x));
-      d_element[x].goodAscent = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
-      for (std::size_t s = 0; s < rank; ++s)
-        if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
-          d_ascent[x * rank + s] = b.cross(s, x);
-        else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
-          d_ascent[x * rank + s] = b.cayley(s, x).first;
-    }
-    d_sy.index.assign(n, d_context.d_zero);
-    d_z.index.assign(n, d_context.d_zero);
+    if (d_element.size() != n)
+      makeTables();
 
+    const klsupport::KLSupport& kls = support();
     const std::size_t l0 = b.length(0);
     const std::size_t lmax = b.length(n - 1);
     for (BlockIndex y = 0; y < kls.lengthLess(l0 + 1); ++y) {

@@ -246,6 +246,8 @@ class Helper {
   // The store index of P(x1, y) + P(x2, y) from two store indices.
   KLIndex sumIndex(KLIndex i1, KLIndex i2);
 
+  // The ascent table and the dense rows, once the support is filled.
+  void makeTables();
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
   // P(x, row.z), as KLContext::klPol(x, row.z).

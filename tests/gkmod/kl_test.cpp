@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -454,6 +455,52 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
       }
   }
   EXPECT_GE(thickets, 50u);
+}
+
+// The traversal of a thicket from any of its elements reaches every element
+// once, the first one first, each other one through an edge from an element
+// reached before; the thicket holds the elements joined by r2 cross actions.
+TEST(RealBlocks, ThicketTraversal) {
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A4", "s");
+  Block b(*G, 0, 0, true);
+  KLSupport kls(b);
+  KLContext klc(kls);
+  klc.fill();
+  kl::helper::Helper h(klc);
+  std::size_t largest = 0;
+  for (BlockIndex y = 0; y < b.size(); ++y) {
+    if (b.firstStrictGoodDescent(y) < b.rank())
+      continue;
+    const kl::helper::Thicket t(h, y);
+    largest = std::max(largest, t.size());
+    const std::vector<BlockIndex>& elements = t.elements();
+    ASSERT_TRUE(std::is_sorted(elements.begin(), elements.end()));
+    ASSERT_TRUE(std::binary_search(elements.begin(), elements.end(), y));
+    for (std::size_t v = 0; v < t.size(); ++v) {
+      EXPECT_EQ(b.x(elements[v]), b.x(y));
+      for (const kl::helper::Thicket::Edge& e : t.edges(v)) {
+        EXPECT_EQ(e.source, v);
+        EXPECT_EQ(b.descentValue(e.s, elements[v]), DS::RealTypeII);
+        EXPECT_EQ(elements[e.target], b.cross(e.s, elements[v]));
+      }
+    }
+    for (std::size_t c = 0; c < t.size(); ++c) {
+      std::vector<bool> visited(t.size(), false);
+      kl::helper::ThicketIterator it(t, c);
+      ASSERT_EQ(*it, c);
+      visited[c] = true;
+      std::size_t count = 1;
+      for (++it; it(); ++it) {
+        ASSERT_FALSE(visited[*it]);
+        EXPECT_EQ(it.edge().target, *it);
+        EXPECT_TRUE(visited[it.edge().source]);
+        visited[*it] = true;
+        ++count;
+      }
+      EXPECT_EQ(count, t.size());
+    }
+  }
+  EXPECT_GE(largest, 3u);
 }
 
 // The block of the complex group of W (type X.X, inner class "C") has the
