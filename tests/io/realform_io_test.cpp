@@ -84,6 +84,23 @@ TEST(RealFormNames, FormsOfLargerGroups) {
   }
 }
 
+// The dual real forms are named on the dual layout: the dual of the compact
+// inner class of A3 is the split one, the dual of B2 is C2.
+TEST(RealFormNames, DualRealFormsOnTheDualLayout) {
+  const struct {
+    const char* line;
+    std::vector<std::string> names;  // in any order
+  } cases[] = {
+      {"A3 sc c", {"sl(2,H)", "sl(4,R)"}},
+      {"B2 sc s", {"sp(1,1)", "sp(2)", "sp(4,R)"}},
+      {"A1 sc s", {"sl(2,R)", "su(2)"}},
+  };
+  for (const auto& c : cases) {
+    Group group(c.line);
+    EXPECT_EQ(sorted(names(group.I->dualRealFormInterface())), sorted(c.names)) << c.line;
+  }
+}
+
 TEST(RealFormNames, E8InOrder) {
   Group group("E8 sc s");
   EXPECT_EQ(names(group.I->realFormInterface()),
