@@ -187,6 +187,9 @@ class Helper {
   friend class Thicket;
 
  public:
+  // A helper on a copy of klc, its hash table indexing the copy's store;
+  // the lookup tables are built here when the support is filled, else by
+  // fill.
   explicit Helper(const KLContext& klc);
   Helper(const Helper&) = delete;
   Helper& operator=(const Helper&) = delete;
