@@ -36,6 +36,9 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// Under the address sanitizer the replaced operators pair malloc with free
+// behind its back.
+extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
 
 namespace vorel {
 namespace {
