@@ -151,6 +151,22 @@ TEST(RealFormQuestion, UniqueFormIsTakenWithoutAsking) {
                 std::string(group.I->dualRealFormInterface().typeName(0)) + "\n");
 }
 
+TEST(DualRealFormQuestion, ListsAllDualForms) {
+  Group group("A1 sc s");
+  const realform_io::Interface& drfi = group.I->dualRealFormInterface();
+  Console console("0\n");
+  unsigned long d = 99;
+  interactive::getInteractive(d, *group.I, tags::DualTag());
+  EXPECT_EQ(d, drfi.in(0));
+  EXPECT_EQ(console.out(), std::string("(weak) dual real forms are:\n0: ") + drfi.typeName(0) +
+                               "\n1: " + drfi.typeName(1) + "\nenter your choice: ");
+  Group torus("T1 sc c");
+  Console again;
+  interactive::getInteractive(d, *torus.I, tags::DualTag());
+  // the dual of the compact torus is the split one
+  EXPECT_EQ(again.out(), "there is a unique dual real form: gl(1,R)\n");
+}
+
 TEST(DualRealFormQuestion, AmongTheFormsOfAList) {
   Group group("A3 sc c");
   const realform_io::Interface& drfi = group.I->dualRealFormInterface();
