@@ -305,6 +305,8 @@ bool open_binary_file(std::ofstream& f, const std::string& prompt) {
     std::string name = getFileName(prompt);
     if (name.empty())
       return false;
+    if (f.is_open())
+      f.close();
     f.clear();
     f.open(name.c_str(), std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
     if (f.is_open())
