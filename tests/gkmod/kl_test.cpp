@@ -29,6 +29,8 @@
 // further ones fails once; allocations are counted. (The replaced operators pair malloc with free,
 // which the compiler cannot see through.)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// The address sanitizer is told the same.
+extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
 namespace {
 long allocationsBeforeFailure = -1;
 long allocationCount = 0;
