@@ -323,6 +323,21 @@ TEST(KLContext, PrimMapMarksTheNonzeroEntries) {
   }
 }
 
+TEST(KLHelpers, FirstAndGoodAscent) {
+  // dy: descents at 1 (C-), 2 (r2), 3 (ic); dx: 1 i2, 2 C+, 3 ic
+  DS dx, dy;
+  dy.set(1, DS::ComplexDescent);
+  dy.set(2, DS::RealTypeII);
+  dy.set(3, DS::ImaginaryCompact);
+  dx.set(1, DS::ImaginaryTypeII);
+  dx.set(2, DS::ComplexAscent);
+  dx.set(3, DS::ImaginaryCompact);
+  EXPECT_EQ(kl::helper::firstAscent(dx, dy, 4), 1u);
+  EXPECT_EQ(kl::helper::goodAscent(dx, dy, 4), 2u);  // i2 is no good ascent
+  EXPECT_EQ(kl::helper::firstAscent(dy, dy, 4), 4u);
+  EXPECT_EQ(kl::helper::goodAscent(dx, dy, 2), 2u);  // none below the rank
+}
+
 // A block made up so that the r1 recursion gives q - 1: element 2 has the
 // r1 descent with inverse Cayley transforms (1, 1), element 1 is r1 with
 // (0, 0), element 0 is rn.
