@@ -25,12 +25,17 @@ namespace {
 
 using complexredgp::ComplexReductiveGroup;
 
-// The real Weyl group of real form rf at class c (with y = 0).
-realweyl::RealWeyl realWeylAt(ComplexReductiveGroup& G, std::size_t rf, std::size_t c) {
+std::size_t position(const std::vector<std::size_t>& labels, std::size_t form) {
+  return std::find(labels.begin(), labels.end(), form) - labels.begin();
+}
+
+// The pieces at class c for real form rf and the dual adjoint fiber
+// element y.
+realweyl::RealWeyl realWeylAt(ComplexReductiveGroup& G, std::size_t rf, std::size_t c,
+                              cartanclass::AdjointFiberElt y = 0) {
   const cartanclass::CartanClass& cc = G.cartan(c);
-  const auto& labels = G.real_labels(c);
-  const std::size_t k = std::find(labels.begin(), labels.end(), rf) - labels.begin();
-  return realweyl::RealWeyl(cc, cc.fiber().weakRealRep(k), 0, G.rootDatum(), G.weylGroup());
+  const std::size_t k = position(G.real_labels(c), rf);
+  return realweyl::RealWeyl(cc, cc.fiber().weakRealRep(k), y, G.rootDatum(), G.weylGroup());
 }
 
 struct Group {
@@ -78,6 +83,36 @@ TEST(RealWeylTest, OrderTimesKGBCountIsOrderOfW) {
     }
   }
   EXPECT_GT(pairs, 100u);
+}
+
+// The same on the block side: over class c the block of rf and drf has
+// orbit size times the two fiber sizes elements, and that times the order
+// of the block stabilizer at c is the order of W.
+TEST(RealWeylTest, BlockStabilizerOrderTimesBlockCountIsOrderOfW) {
+  const std::pair<const char*, const char*> table[] = {
+      {"A1", "s"}, {"A3", "c"}, {"B2", "s"}, {"G2", "s"}, {"C3", "s"},
+      {"D4", "s"}, {"F4", "s"}, {"E7", "s"}, {"A1.A1", "C"}};
+  for (const auto& row : table) {
+    const auto G = testgroups::group(row.first, row.second);
+    const unsigned long orderW = G->weylGroup().order().toUlong();
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        bitmap::BitMap classes = G->Cartan_set(rf);
+        classes &= G->dual_Cartan_set(drf);
+        for (auto it = classes.begin(); it != classes.end(); ++it) {
+          SCOPED_TRACE(std::string(row.first) + " rf " + std::to_string(rf) + " drf " +
+                       std::to_string(drf) + " class " + std::to_string(*it));
+          const cartanclass::CartanClass& cc = G->cartan(*it);
+          const std::size_t k = position(G->dual_real_labels(*it), drf);
+          const realweyl::RealWeyl rw = realWeylAt(*G, rf, *it, cc.dualFiber().weakRealRep(k));
+          size::SizeType size;
+          realweyl::blockStabilizerSize(size, rw);
+          const unsigned long blockOverClass =
+              cc.orbitSize().toUlong() * G->fiberSize(rf, *it) * G->dualFiberSize(drf, *it);
+          EXPECT_EQ(blockOverClass * size.toUlong(), orderW);
+        }
+      }
+  }
 }
 
 TEST(RealWeylTest, SplitAndCompactClassesOfSL2) {
