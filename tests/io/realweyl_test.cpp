@@ -1,8 +1,9 @@
 // Real Weyl groups against the KGB count: over a Cartan class c, the KGB
 // elements of a real form number |W| / |W(G(R), H)|, so their count (as
 // the class sizes predict it and as the KGB set has it) times the order of
-// the real Weyl group is the order of W. Also the structure of
-// known small cases and the printed report.
+// the real Weyl group is the order of W; likewise block elements times the
+// order of the block stabilizer. Also the structure of known small cases
+// and the printed reports.
 
 #include "io/realweyl.h"
 
