@@ -78,8 +78,8 @@ std::ostream& printFiber(std::ostream& strm, const cartanclass::Fiber& fiber,
         line << (members == 0 ? "" : ",") << x;
         ++members;
       }
-    line << "] (" << members << ")";
-    ioutils::foldLine(strm, line.str(), "", ",") << std::endl;
+    line << "] (" << members << ")\n";  // the newline is part of the folded line
+    ioutils::foldLine(strm, line.str(), "", ",");
   }
   return strm;
 }
@@ -109,8 +109,8 @@ std::ostream& printGradings(std::ostream& strm, const cartanclass::Fiber& fiber,
           line << ((g >> k) & 1 ? '1' : '0');
         first = false;
       }
-    line << "]";
-    ioutils::foldLine(strm, line.str(), "", ",") << std::endl;
+    line << "]\n";  // the newline is part of the folded line
+    ioutils::foldLine(strm, line.str(), "", ",");
   }
   return strm;
 }

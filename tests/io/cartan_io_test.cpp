@@ -167,6 +167,53 @@ TEST(FiberReport, LongLinesAreFoldedAndEveryElementListedOnce) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 256);
 }
 
+// The fiber and gradings lines are folded together with their newline: a
+// line of 78 characters stays whole, one of 79 (80 with the newline) is
+// broken after its last "," within reach. The compact Cartan of SU(6) has a
+// weak real form of 15 fiber elements and one of 10 gradings of 5 bits; the
+// names set the lengths.
+TEST(FiberReport, TheNewlineCountsInTheFoldedLength) {
+  Group group("A5 sc c");
+  const cartanclass::Fiber& fiber = group.G->cartan(0).fiber();
+  const struct {
+    unsigned long name;
+    const char* line;
+  } fibers[] = {
+      {1844674407370955161ul,  // 78 characters
+       "real form #1844674407370955161: [1,3,4,6,9,11,12,14,16,18,21,23,24,26,29] (15)\n"},
+      {18446744073709551615ul,  // 79 characters
+       "real form #18446744073709551615: [1,3,4,6,9,11,12,14,16,18,21,23,24,26,\n"
+       "    29] (15)\n"},
+  };
+  for (const auto& c : fibers) {
+    std::ostringstream out;
+    cartan_io::printFiber(out, fiber, {0, c.name, 0, 0});
+    std::string line = out.str();
+    line = line.substr(line.find('\n') + 1);
+    line = line.substr(0, line.find(" (15)\n") + 6);
+    EXPECT_EQ(line, c.line);
+  }
+  const struct {
+    unsigned long name;
+    const char* line;
+  } gradings[] = {
+      {1234,  // 78 characters
+       "real form #1234: [11111,10111,01011,11101,10101,01001,01110,11010,10010,00100]\n"},
+      {12345,  // 79 characters
+       "real form #12345: [11111,10111,01011,11101,10101,01001,01110,11010,10010,\n"
+       "    00100]\n"},
+  };
+  for (const auto& c : gradings) {
+    std::ostringstream out;
+    cartan_io::printGradings(out, fiber, {c.name, 0, 0, 0}, group.G->rootSystem());
+    std::string text = out.str();
+    const std::string head = "real form #" + std::to_string(c.name) + ": ";
+    text = text.substr(text.find(head));
+    text = text.substr(0, text.find("]\n") + 2);
+    EXPECT_EQ(text, c.line);
+  }
+}
+
 // SL(2,R) is connected; PGL(2,R) and GL(1,R) have two components.
 TEST(ComponentsReport, GeneratorsOfTheComponentGroup) {
   const struct {
