@@ -124,6 +124,111 @@ aborted
 END
 end_case
 
+# SU(2,2) with the dual form sl(2,H): a block of three elements in a chain
+# whose bottom and top have the zero polynomial, so one comparable pair is
+# counted as a zero polynomial, in the singular.
+begin_case "SU(2,2) with sl(2,H): one zero polynomial among six comparable pairs"
+stdin_is <<'END'
+klbasis
+A3 sc c
+2
+0
+
+blockorder
+
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: (weak) real forms are:
+0: su(4)
+1: su(3,1)
+2: su(2,2)
+enter your choice: possible (weak) dual real forms are:
+0: sl(2,H)
+1: sl(4,R)
+enter your choice: ${OUT}Full list of non-zero Kazhdan-Lusztig-Vogan polynomials:
+
+0: 0: 1
+
+1: 0: 1
+   1: 1
+
+2: 1: 1
+   2: 1
+
+5 nonzero polynomials, and 1 zero polynomial,
+ at 6 Bruhat-comparable pairs.
+block: block size: 3
+${OUT}0:
+1: 0
+2: 1
+Number of comparable pairs = 6
+block: qq
+END
+end_case
+
+# The big block of SO(3,2) (twelve elements, numbers in width 2): a
+# comparable primitive pair with the zero polynomial prints "0" and is the
+# one null pair, in the singular.
+begin_case "SO(3,2) primitive pairs: numbers in width 2, one null polynomial"
+stdin_is <<'END'
+primkl
+B2 sc s
+2
+2
+
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: (weak) real forms are:
+0: so(5)
+1: so(4,1)
+2: so(3,2)
+enter your choice: possible (weak) dual real forms are:
+0: sp(2)
+1: sp(1,1)
+2: sp(4,R)
+enter your choice: ${OUT}Kazhdan-Lusztig-Vogan polynomials for primitive pairs:
+
+ 0:  0: 1
+
+ 1:  1: 1
+
+ 2:  2: 1
+
+ 3:  3: 1
+
+ 4:  4: 1
+
+ 5:  5: 1
+
+ 6:  6: 1
+
+ 7:  4: 1
+     5: 1
+     7: 1
+
+ 8:  1: 1
+     6: 1
+     8: 1
+
+ 9:  3: 1
+     6: 1
+     9: 1
+
+10:  7: 1
+    10: 1
+
+11:  1: q
+     3: q
+     6: 0
+     7: 1
+    11: 1
+
+23 Bruhat-comparable primitive pairs, of which 1 has null polynomial,
+ and 6 incomparable primitive pairs
+block: qq
+END
+end_case
+
 begin_case "special at each of the four chained prompts" without_messages
 stdin_is <<'END'
 special
