@@ -328,6 +328,25 @@ main: qq
 END
 end_case
 
+begin_case "help in the real mode skips the introduction; q returns to the real form"
+stdin_is <<'END'
+realform
+A1 sc s
+1
+help
+q
+components
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: ${SL2_FORMS}real: help: real: real group is connected
+real: qq
+END
+expect_stderr <<'END'
+enter "?" for a list of available commands; "q" to exit help mode
+entering a command name will print an explanatory message
+END
+end_case
+
 begin_case "kgb from one line at empty: compact E8 has one element"
 stdin_is <<'END'
 kgb
