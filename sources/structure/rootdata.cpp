@@ -40,11 +40,19 @@ bool RootSystem::root_compare::operator()(const Byte_vector& a, const Byte_vecto
 }
 
 std::size_t RootSystem::lookupPositive(const Byte_vector& v) const {
-  std::vector<root_info>::const_iterator it =
-      std::lower_bound(ri.begin(), ri.end(), v,
-                       [](const root_info& x, const Byte_vector& y) { return listOrder(x.root, y); });
-  if (it != ri.end() && it->root == v)
-    return it - ri.begin();
+  if (by_coordinates.empty()) {
+    std::vector<root_info>::const_iterator it =
+        std::lower_bound(ri.begin(), ri.end(), v,
+                         [](const root_info& x, const Byte_vector& y) { return listOrder(x.root, y); });
+    if (it != ri.end() && it->root == v)
+      return it - ri.begin();
+    return ri.size();
+  }
+  std::vector<std::size_t>::const_iterator it = std::lower_bound(
+      by_coordinates.begin(), by_coordinates.end(), v,
+      [this](std::size_t x, const Byte_vector& y) { return listOrder(ri[x].root, y); });
+  if (it != by_coordinates.end() && ri[*it].root == v)
+    return *it;
   return ri.size();
 }
 
@@ -151,9 +159,16 @@ RootSystem::RootSystem(const RootSystem& rs, tags::DualTag)
       Cmat[i * rk + j] = rs.Cmat[j * rk + i];
       changed = changed || Cmat[i * rk + j] != rs.Cmat[i * rk + j];
     }
-  if (changed)
+  if (changed) {
     for (root_info& info : ri)
       info.root.swap(info.dual);
+    // the coroot coordinates are not in list order: index them for lookups
+    by_coordinates.resize(ri.size());
+    for (std::size_t i = 0; i < ri.size(); ++i)
+      by_coordinates[i] = i;
+    std::sort(by_coordinates.begin(), by_coordinates.end(),
+              [this](std::size_t a, std::size_t b) { return listOrder(ri[a].root, ri[b].root); });
+  }
 }
 
 void RootSystem::swap(RootSystem& other) {
@@ -161,6 +176,7 @@ void RootSystem::swap(RootSystem& other) {
   Cmat.swap(other.Cmat);
   ri.swap(other.ri);
   root_perm.swap(other.root_perm);
+  by_coordinates.swap(other.by_coordinates);
 }
 
 RootList RootSystem::simpleRootList() const {

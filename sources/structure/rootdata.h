@@ -71,6 +71,10 @@ class RootSystem {
   std::vector<signed char> Cmat;                // r x r Cartan matrix, row-major
   std::vector<root_info> ri;                    // the positive roots
   std::vector<setutils::Permutation> root_perm; // reflection of each positive root
+  // The positive roots by their coordinates in list order, when ri itself is
+  // not in that order (a dual system keeps the numbering of the original);
+  // empty when ri is sorted.
+  std::vector<std::size_t> by_coordinates;
 
   // The index of the positive root with coordinates v, or numPosRoots().
   std::size_t lookupPositive(const Byte_vector& v) const;

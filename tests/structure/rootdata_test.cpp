@@ -394,8 +394,13 @@ TEST(RootSystem, SmallEdgeCases) {
 }
 
 TEST(RootSystem, SumIsRootAgainstCoordinates) {
-  for (const char* name : {"B3", "C3", "D4", "G2", "F4", "A4"}) {
-    const RootSystem rs(parse(name).Cartan_matrix());
+  // the dual systems keep the numbering of the original, so their root
+  // coordinates are not in list order: lookups must not assume it
+  for (const char* name : {"B3", "C3", "D4", "G2", "F4", "A4", "B3*", "C4*", "G2*", "F4*"}) {
+    const std::string type(name);
+    const bool dual = type.back() == '*';
+    const RootSystem original(parse(dual ? type.substr(0, type.size() - 1) : type).Cartan_matrix());
+    const RootSystem rs = dual ? RootSystem(original, tags::DualTag()) : original;
     for (RootNbr a = 0; a < rs.numRoots(); ++a)
       for (RootNbr b = 0; b < rs.numRoots(); ++b) {
         Vector<int> sum = rs.root_expr(a);
