@@ -25,14 +25,6 @@ const int LineRecursionR1 = 1544;
 const int LineRecursionR2 = 1558;
 const int LinePacket = 1113;
 
-// The position of x in the increasing list, or its size when absent.
-std::size_t find(const PrimitiveRow& list, BlockIndex x) {
-  PrimitiveRow::const_iterator it = std::lower_bound(list.begin(), list.end(), x);
-  if (it == list.end() || *it != x)
-    return list.size();
-  return it - list.begin();
-}
-
 }  // namespace
 
 std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
@@ -114,7 +106,7 @@ const KLPol& KLContext::klPol(BlockIndex x, BlockIndex y) const {
   if (x == blocks::UndefBlock || x > y)
     return Zero;
   const PrimitiveRow& row = d_prim[y];
-  const std::size_t i = find(row, x);
+  const std::size_t i = helper::find(row, x);
   if (i == row.size())
     return Zero;
   return d_store[d_kl[y][i]];
@@ -122,7 +114,7 @@ const KLPol& KLContext::klPol(BlockIndex x, BlockIndex y) const {
 
 MuCoeff KLContext::mu(BlockIndex x, BlockIndex y) const {
   const MuRow& row = d_mu[y];
-  const std::size_t i = find(row.first, x);
+  const std::size_t i = helper::find(row.first, x);
   return i == row.first.size() ? 0 : row.second[i];
 }
 
@@ -178,28 +170,6 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
 // Helpers of the computation
 
 namespace helper {
-
-BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y) {
-  const blocks::Block& b = kls.block();
-  const RankFlags D = kls.descentSet(y);
-  const std::size_t ly = b.length(y);
-  for (RankFlags a = D & kls.goodAscentSet(x); a.any(); a = D & kls.goodAscentSet(x)) {
-    if (b.length(x) >= ly)
-      return blocks::UndefBlock;  // x is not y, which has no good ascent in D
-    const std::size_t s = a.firstBit();
-    switch (b.descentValue(s, x)) {
-      case DescentStatus::RealNonparity:
-        return blocks::UndefBlock;
-      case DescentStatus::ComplexAscent:
-        x = b.cross(s, x);
-        break;
-      default:  // i1
-        x = b.cayley(s, x).first;
-        break;
-    }
-  }
-  return x;
-}
 
 std::size_t firstAscent(const DescentStatus& dx, const DescentStatus& dy, std::size_t rank) {
   for (std::size_t s = 0; s < rank; ++s)

@@ -13,6 +13,7 @@
 #ifndef VOREL_GKMOD_KL_H
 #define VOREL_GKMOD_KL_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -140,7 +141,17 @@ namespace helper {
 // x made primitive for the descent set of y (KLSupport::primitivize), or
 // UndefBlock as soon as the element reached is longer than y or of the same
 // length and not y (it can then only end above y).
-BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y);
+inline BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y) {
+  return kls.primitivize(x, kls.descentSet(y), kls.block().length(y));
+}
+
+// The position of x in the increasing list, or its size when absent.
+inline std::size_t find(const PrimitiveRow& list, BlockIndex x) {
+  PrimitiveRow::const_iterator it = std::lower_bound(list.begin(), list.end(), x);
+  if (it == list.end() || *it != x)
+    return list.size();
+  return it - list.begin();
+}
 
 // The least s that is a descent in dy and not in dx; rank if none.
 std::size_t firstAscent(const descents::DescentStatus& dx,

@@ -80,9 +80,11 @@ void KLSupport::extremalize(bitmap::BitMap& b, RankFlags D) const {
       b &= d_downset[*it];
 }
 
-BlockIndex KLSupport::primitivize(BlockIndex x, RankFlags D) const {
+BlockIndex KLSupport::primitivize(BlockIndex x, RankFlags D, std::size_t stop) const {
   const blocks::Block& b = *d_block;
   for (RankFlags a = D & d_goodAscent[x]; a.any(); a = D & d_goodAscent[x]) {
+    if (b.length(x) >= stop)
+      return blocks::UndefBlock;
     const std::size_t s = a.firstBit();
     switch (b.descentValue(s, x)) {
       case DescentStatus::RealNonparity:

@@ -50,7 +50,12 @@ class KLSupport {
   // through the least good ascent in D (C+ by the cross action, i1 by the
   // Cayley transform) until none is left; UndefBlock when an rn ascent in D
   // is met first. Needs the descent sets.
-  BlockIndex primitivize(BlockIndex x, RankFlags D) const;
+  BlockIndex primitivize(BlockIndex x, RankFlags D) const {
+    return primitivize(x, D, ~std::size_t(0));
+  }
+  // As primitivize(x, D), but UndefBlock as soon as x has reached length
+  // stop with a good ascent in D left: x can then only end longer than stop.
+  BlockIndex primitivize(BlockIndex x, RankFlags D, std::size_t stop) const;
 
   // Exchanges every field with other.
   void swap(KLSupport& other);

@@ -17,13 +17,6 @@ namespace {
 
 const int LineThicketEdge = 1831;
 
-std::size_t find(const PrimitiveRow& list, BlockIndex x) {
-  PrimitiveRow::const_iterator it = std::lower_bound(list.begin(), list.end(), x);
-  if (it == list.end() || *it != x)
-    return list.size();
-  return it - list.begin();
-}
-
 }  // namespace
 
 void Helper::fillThickets(BlockIndex y) {
