@@ -147,12 +147,8 @@ bitmap::BitMap common_Cartans(realredgp::RealReductiveGroup& G_R,
 }
 
 void Block::fillBruhat() {
-  if (d_state & BruhatConstructed)
-    return;
-  bruhat::BruhatOrder* order = bruhat::newBruhatOrder(*this);
-  delete d_bruhat;
-  d_bruhat = order;
-  d_state |= BruhatConstructed;
+  kgb::installOnce(d_state, BruhatConstructed, d_bruhat,
+                   [this] { return bruhat::newBruhatOrder(*this); });
 }
 
 }  // namespace blocks

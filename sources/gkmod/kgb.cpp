@@ -441,12 +441,8 @@ KGB::~KGB() {
 }
 
 void KGB::fillBruhat() {
-  if (d_state & BruhatConstructed)
-    return;
-  bruhat::BruhatOrder* order = bruhat::newBruhatOrder(*this);
-  delete d_bruhat;
-  d_bruhat = order;
-  d_state |= BruhatConstructed;
+  installOnce(d_state, BruhatConstructed, d_bruhat,
+              [this] { return bruhat::newBruhatOrder(*this); });
 }
 
 KGBIndexPair KGB::tauPacket(const weyl::WeylElt& w) const {

@@ -33,6 +33,19 @@ class BruhatOrder;
 
 namespace kgb {
 
+// Builds an order with make() and installs it in slot, once: nothing when
+// bit is set in state, which it sets afterwards. An exception from make()
+// leaves slot and state as they were.
+template <typename Order, typename Make>
+void installOnce(unsigned& state, unsigned bit, Order*& slot, Make make) {
+  if (state & bit)
+    return;
+  Order* order = make();
+  delete slot;
+  slot = order;
+  state |= bit;
+}
+
 // The number of a KGB element.
 typedef std::size_t KGBIndex;
 // No element (all bits set).
