@@ -93,6 +93,63 @@ void expectStoreSound(const KLContext& klc) {
   }
 }
 
+// The order in which the rows of b are written when no thicket is needed:
+// the x-packets in increasing order, in each first its elements with a C- or
+// r1 descent, increasing, then those reached from done elements through r2
+// cross actions, the last done first.
+std::vector<BlockIndex> rowOrder(const Block& b) {
+  std::vector<BlockIndex> order;
+  std::vector<bool> done(b.size(), false);
+  for (BlockIndex y = 0; y < b.size(); ++y) {
+    if (done[y])
+      continue;
+    if (b.length(y) == b.length(0)) {
+      order.push_back(y);
+      done[y] = true;
+      continue;
+    }
+    std::vector<BlockIndex> stack;
+    for (BlockIndex z = b.firstOfX(b.x(y)); z < b.firstOfX(b.x(y) + 1); ++z)
+      if (b.firstStrictGoodDescent(z) < b.rank()) {
+        order.push_back(z);
+        done[z] = true;
+        stack.push_back(z);
+      }
+    while (!stack.empty()) {
+      const BlockIndex z = stack.back();
+      stack.pop_back();
+      for (std::size_t s = 0; s < b.rank(); ++s) {
+        const BlockIndex z1 = b.cross(s, z);
+        if (b.descentValue(s, z) == DS::RealTypeII && !done[z1]) {
+          order.push_back(z1);
+          done[z1] = true;
+          stack.push_back(z1);
+        }
+      }
+    }
+  }
+  return order;
+}
+
+// Without thickets, the polynomials enter the store as they are first met
+// when the rows are taken in the order they are written, each from its
+// largest x down; those numbers are the ones the binary files carry.
+void expectStoreOrder(const KLContext& klc) {
+  std::vector<kl::KLPol> expected(1, kl::Zero);
+  expected.push_back(kl::One);
+  for (BlockIndex y : rowOrder(klc.block())) {
+    const kl::KLRow& row = klc.klRow(y);
+    for (std::size_t i = row.size(); i-- > 0;) {
+      const kl::KLPol& p = klc.polStore()[row[i]];
+      if (std::find(expected.begin(), expected.end(), p) == expected.end())
+        expected.push_back(p);
+    }
+  }
+  ASSERT_EQ(klc.polStore().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    ASSERT_EQ(klc.polStore()[i], expected[i]) << "polynomial " << i;
+}
+
 // mu(x, y) from the polynomials: the coefficient of degree
 // (l(y) - l(x) - 1) / 2 of P(x, y).
 long long muFromPol(const KLContext& klc, BlockIndex x, BlockIndex y) {
@@ -121,6 +178,7 @@ TEST_P(WeylBlockTest, PolynomialsAreTheKazhdanLusztigPolynomials) {
   const KLContext& klc = *computed.context;
   ASSERT_EQ(klc.size(), elements.size());
   expectStoreSound(klc);
+  expectStoreOrder(klc);
 
   for (BlockIndex y = 0; y < klc.size(); ++y)
     for (BlockIndex x = 0; x < klc.size(); ++x) {
@@ -448,7 +506,7 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
       {"D4", "u", testgroups::Adjoint},         {"F4", "s", testgroups::SimplyConnected},
       {"A2.A2", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
   };
-  std::size_t thickets = 0;
+  std::size_t thickets = 0, ordered = 0;
   for (const GroupCase& c : cases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
         testgroups::group(c.type, c.innerClass, c.lattice);
@@ -459,12 +517,17 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
                                  std::to_string(rf) + "," + std::to_string(drf);
         Block b(*G, rf, drf, true);
         Block db(dG, drf, rf, true);
-        thickets += thicketElements(b);
+        const std::size_t inThickets = thicketElements(b);
+        thickets += inThickets;
         KLSupport kls(b), dkls(db);
         KLContext klc(kls), dklc(dkls);
         klc.fill();
         dklc.fill();
         expectStoreSound(klc);
+        if (inThickets == 0) {
+          expectStoreOrder(klc);
+          ++ordered;
+        }
         EXPECT_EQ(examples::inversionFailure(klc, dklc, blocks::dual_map(b, db)), "") << name;
         for (BlockIndex y = 0; y < klc.size(); ++y)
           for (BlockIndex x = 0; x < klc.size(); ++x)
@@ -472,6 +535,7 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
       }
   }
   EXPECT_GE(thickets, 50u);
+  EXPECT_GE(ordered, 40u);
 }
 
 // The traversal of a thicket from any of its elements reaches every element
