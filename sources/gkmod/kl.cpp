@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <new>
 
 #include "utilities/error.h"
@@ -574,25 +575,101 @@ void Helper::fillMuRow(BlockIndex y) {
 }
 
 MuCoeff Helper::lengthOneMu(BlockIndex x, BlockIndex y) const {
-  const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
   const RankFlags rest = kls.descentSet(y) & ~kls.descentSet(x);
-  if (rest.any()) {
-    const std::size_t s = rest.firstBit();
-    const blocks::BlockIndexPair& xs = b.cayley(s, x);
-    switch (b.descentValue(s, x)) {
-      case DescentStatus::ImaginaryTypeI:
-        return xs.first == y ? 1 : 0;
-      case DescentStatus::ImaginaryTypeII:
-        return xs.first == y || xs.second == y ? 1 : 0;
-      case DescentStatus::ComplexAscent:
-        return b.cross(s, x) == y ? 1 : 0;
-      default:
-        return 0;
-    }
-  }
+  if (rest.any())
+    return lengthOneRule(x, y, rest.firstBit());
   const KLPol& p = d_context.klPol(x, y);
   return p.isZero() ? 0 : p[0];
+}
+
+MuCoeff Helper::lengthOneRule(BlockIndex x, BlockIndex y, std::size_t s) const {
+  const blocks::Block& b = block();
+  const blocks::BlockIndexPair& xs = b.cayley(s, x);
+  switch (b.descentValue(s, x)) {
+    case DescentStatus::ImaginaryTypeI:
+      return xs.first == y ? 1 : 0;
+    case DescentStatus::ImaginaryTypeII:
+      return xs.first == y || xs.second == y ? 1 : 0;
+    case DescentStatus::ComplexAscent:
+      return b.cross(s, x) == y ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+std::uint64_t Helper::muTerm(BlockIndex x, BlockIndex z, std::size_t s) const {
+  const blocks::Block& b = block();
+  const BlockIndex sz = descentImage(s, z);
+  const blocks::BlockIndexPair& xs = b.cayley(s, x);
+  switch (b.descentValue(s, x)) {
+    case DescentStatus::RealTypeII:
+      return d_context.mu(xs.first, sz);
+    case DescentStatus::RealTypeI:
+      return std::uint64_t(d_context.mu(xs.first, sz)) + d_context.mu(xs.second, sz);
+    case DescentStatus::ComplexDescent:
+      return d_context.mu(b.cross(s, x), sz);
+    default:
+      return 0;
+  }
+}
+
+MuCoeff Helper::type2Mu(BlockIndex x, BlockIndex y) const {
+  const blocks::Block& b = block();
+  const klsupport::KLSupport& kls = support();
+  const std::size_t rank = b.rank();
+  const RankFlags Dx = kls.descentSet(x);
+  // the root through which each element was reached, rank for y
+  std::map<BlockIndex, std::size_t> root;
+  root[y] = rank;
+  std::vector<BlockIndex> stack(1, y);
+  BlockIndex end = blocks::UndefBlock;  // where the search ended
+  std::uint64_t value = 0;
+  while (!stack.empty() && end == blocks::UndefBlock) {
+    const BlockIndex z = stack.back();
+    stack.pop_back();
+    if (z < y) {
+      value = d_context.mu(x, z);
+      end = z;
+      break;
+    }
+    const RankFlags Dz = kls.descentSet(z);
+    const RankFlags rest = Dz & ~Dx;
+    if (rest.any()) {
+      value = lengthOneRule(x, z, rest.firstBit());
+      end = z;
+      break;
+    }
+    for (RankFlags::iterator it = Dz.begin(); it(); ++it) {
+      const std::size_t s = *it;
+      const DescentStatus::Value v = b.descentValue(s, z);
+      if (v == DescentStatus::RealTypeII) {
+        const BlockIndex z1 = b.cross(s, z);
+        if (root.count(z1) == 0) {
+          root[z1] = s;
+          stack.push_back(z1);
+        }
+      } else if (DescentStatus::isDirectRecursion(v)) {
+        const DescentStatus::Value vx = b.descentValue(s, x);
+        if (vx == DescentStatus::RealTypeII || vx == DescentStatus::RealTypeI ||
+            vx == DescentStatus::ComplexDescent) {
+          value = muTerm(x, z, s);
+          end = z;
+          break;
+        }
+      }
+    }
+  }
+  if (end == blocks::UndefBlock)
+    return 0;
+  // back to y: mu(x, z) = t - mu(x, s.z) for the root s through which s.z
+  // was reached from z
+  for (BlockIndex z = end; z != y;) {
+    const std::size_t s = root[z];
+    z = b.cross(s, z);
+    value = muTerm(x, z, s) - value;
+  }
+  return static_cast<MuCoeff>(value);
 }
 
 }  // namespace helper

@@ -246,10 +246,26 @@ class Helper {
   void fillMuRow(BlockIndex y);
   // mu(x, y) for l(x) = l(y) - 1.
   MuCoeff lengthOneMu(BlockIndex x, BlockIndex y) const;
+  // mu(x, y) for l(x) = l(y) - 1 without the polynomials, from the mu rows
+  // of shorter elements and of the elements before y: a depth-first search
+  // from y through r2 cross actions, for an element z where mu(x, z) is
+  // known or follows from a descent s of z (a descent of z that is not one
+  // of x, or a C- or r1 descent at which s is r2, r1 or C- at x), then back
+  // along the search through mu(x, z) + mu(x, s.z) = t(s, z) at each r2
+  // step. Nothing calls it; it checks the mu rows.
+  MuCoeff type2Mu(BlockIndex x, BlockIndex y) const;
 
   // The element sy below y through its descent s (cross image for C-, first
   // inverse Cayley transform otherwise).
   BlockIndex descentImage(std::size_t s, BlockIndex y) const;
+  // mu(x, y) for l(x) = l(y) - 1 and s a descent of y that is not one of x:
+  // 1 when y is the Cayley transform (i1), either Cayley transform (i2) or
+  // the cross image (C+) of x through s, else 0.
+  MuCoeff lengthOneRule(BlockIndex x, BlockIndex y, std::size_t s) const;
+  // For a descent s of x and z, with sz = descentImage(s, z): mu(first
+  // inverse Cayley transform of x, sz) when s is r2 at x, mu(x1, sz) +
+  // mu(x2, sz) for r1, mu(cross image of x, sz) for C-, and 0 for ic.
+  std::uint64_t muTerm(BlockIndex x, BlockIndex z, std::size_t s) const;
   // Installs the row of y: the entries of list with nonzero index.
   void installRow(BlockIndex y, const PrimitiveRow& list, const std::vector<KLIndex>& index);
   // The index of P(x, y) for a row of y under construction, given y's

@@ -538,6 +538,45 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
   EXPECT_GE(ordered, 40u);
 }
 
+// mu(x, y) for l(x) = l(y) - 1 found without polynomials, by a search
+// through the r2 cross actions of y, is the mu of the rows.
+TEST(RealBlocks, MuOfLengthOneWithoutPolynomials) {
+  const GroupCase cases[] = {
+      {"A3", "s", testgroups::Adjoint}, {"B3", "s", testgroups::SimplyConnected},
+      {"C3", "s", testgroups::Adjoint}, {"A4", "s", testgroups::SimplyConnected},
+      {"D4", "s", testgroups::SimplyConnected}, {"G2", "s", testgroups::SimplyConnected},
+      {"B4", "s", testgroups::SimplyConnected}, {"C4", "s", testgroups::SimplyConnected},
+  };
+  std::size_t searched = 0, nonzero = 0;
+  for (const GroupCase& c : cases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testgroups::group(c.type, c.innerClass, c.lattice);
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        Block b(*G, rf, drf, true);
+        KLSupport kls(b);
+        KLContext klc(kls);
+        klc.fill();
+        const kl::helper::Helper h(klc);
+        for (BlockIndex y = 0; y < b.size(); ++y) {
+          const std::size_t l = b.length(y);
+          if (l == b.length(0))
+            continue;
+          for (BlockIndex x = kls.lengthLess(l - 1); x < kls.lengthLess(l); ++x) {
+            ASSERT_EQ(h.type2Mu(x, y), klc.mu(x, y))
+                << c.type << " " << rf << "," << drf << " x=" << x << " y=" << y;
+            if (b.firstStrictGoodDescent(y) == b.rank() &&
+                kls.descentSet(x).contains(kls.descentSet(y)))
+              ++searched;
+            nonzero += klc.mu(x, y) != 0;
+          }
+        }
+      }
+  }
+  EXPECT_GE(searched, 300u);
+  EXPECT_GE(nonzero, 3000u);
+}
+
 // The traversal of a thicket from any of its elements reaches every element
 // once, the first one first, each other one through an edge from an element
 // reached before; the thicket holds the elements joined by r2 cross actions.
