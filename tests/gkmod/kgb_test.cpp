@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../structure/test_groups.h"
@@ -158,6 +159,55 @@ TEST(KGB, SizesAndInvariantsOfEveryRealForm) {
       checkInvariants(*kgb, G->weylGroup());
     }
   }
+}
+
+// The numbering is the creation order sorted stably by length, Coxeter
+// length of the involution and the bytes of the involution. The creation
+// order is rebuilt from the tables: from the seed, each element in turn
+// gives its cross images, then its Cayley transforms, the new ones appended.
+TEST(KGB, NumberingSortsTheCreationOrderStably) {
+  std::size_t ties = 0;
+  for (const Case& c : cases) {
+    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    const weyl::WeylGroup& W = G->weylGroup();
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
+      SCOPED_TRACE(name(c) + " real form " + std::to_string(rf));
+      realredgp::RealReductiveGroup G_R(*G, rf);
+      std::unique_ptr<KGB> kgb = fullKGB(G_R);
+      const std::size_t n = kgb->size();
+      std::vector<KGBIndex> created(1, 0);
+      std::vector<bool> seen(n, false);
+      seen[0] = true;
+      auto reach = [&](KGBIndex y) {
+        if (y != UndefKGB && !seen[y]) {
+          seen[y] = true;
+          created.push_back(y);
+        }
+      };
+      for (std::size_t i = 0; i < created.size(); ++i) {
+        const KGBIndex x = created[i];
+        for (std::size_t s = 0; s < kgb->rank(); ++s)
+          reach(kgb->cross(s, x));
+        for (std::size_t s = 0; s < kgb->rank(); ++s)
+          reach(kgb->cayley(s, x));
+      }
+      ASSERT_EQ(created.size(), n);
+      auto key = [&](KGBIndex x) {
+        const weyl::WeylElt& w = kgb->involution(x);
+        return std::make_tuple(kgb->length(x), W.length(w),
+                               std::vector<unsigned char>(w.contents(), w.contents() + 16));
+      };
+      std::vector<KGBIndex> sorted = created;
+      std::stable_sort(sorted.begin(), sorted.end(),
+                       [&](KGBIndex a, KGBIndex b) { return key(a) < key(b); });
+      for (KGBIndex k = 0; k < n; ++k) {
+        ASSERT_EQ(sorted[k], k);
+        if (k > 0 && key(k - 1) == key(k))
+          ++ties;
+      }
+    }
+  }
+  EXPECT_GT(ties, 1000u);
 }
 
 // The number of (p,q)-clans: sequences of p + q signs and matched pairs with
