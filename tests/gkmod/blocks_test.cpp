@@ -186,5 +186,66 @@ TEST(BlockFromKGB, SizesAndDualBlock) {
   }
 }
 
+// Elements numbered by x then y; the Cayley pair of each status: i1 its
+// Cayley transform only, an r1 element with its two i1 elements, the
+// smaller first; i2 its two Cayley transforms, with the smaller y first,
+// each r2 with the i2 element alone; nothing for C+, C-, rn and ic.
+TEST(BlockFromKGB, NumberingAndCayleyPairs) {
+  std::size_t shared = 0, twoTransforms = 0;
+  for (const GroupCase& c : groupCases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testgroups::group(c.type, c.innerClass, c.lattice);
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.innerClass + " " + std::to_string(rf) +
+                     "," + std::to_string(drf));
+        const Block b(*G, rf, drf, true);
+        for (BlockIndex z = 1; z < b.size(); ++z)
+          ASSERT_TRUE(b.x(z - 1) < b.x(z) || (b.x(z - 1) == b.x(z) && b.y(z - 1) < b.y(z)));
+        for (BlockIndex z = 0; z < b.size(); ++z) {
+          ASSERT_EQ(b.element(b.x(z), b.y(z)), z);
+          for (std::size_t s = 0; s < b.rank(); ++s) {
+            const BlockIndexPair p = b.cayley(s, z);
+            switch (b.descentValue(s, z)) {
+              case DS::ImaginaryTypeI: {
+                ASSERT_NE(p.first, UndefBlock);
+                EXPECT_EQ(p.second, UndefBlock);
+                const BlockIndexPair q = b.cayley(s, p.first);
+                EXPECT_EQ(b.descentValue(s, p.first), DS::RealTypeI);
+                EXPECT_EQ(q, BlockIndexPair(std::min(z, b.cross(s, z)),
+                                            std::max(z, b.cross(s, z))));
+                EXPECT_EQ(b.cayley(s, b.cross(s, z)).first, p.first);
+                ++shared;
+                break;
+              }
+              case DS::ImaginaryTypeII:
+                ASSERT_NE(p.first, UndefBlock);
+                ASSERT_NE(p.second, UndefBlock);
+                EXPECT_EQ(b.x(p.first), b.x(p.second));
+                EXPECT_LT(b.y(p.first), b.y(p.second));
+                for (BlockIndex u : {p.first, p.second}) {
+                  EXPECT_EQ(b.descentValue(s, u), DS::RealTypeII);
+                  EXPECT_EQ(b.cayley(s, u), BlockIndexPair(z, UndefBlock));
+                }
+                ++twoTransforms;
+                break;
+              case DS::RealTypeI:
+                EXPECT_LT(p.first, p.second);
+                break;
+              case DS::RealTypeII:
+                EXPECT_NE(p.first, UndefBlock);
+                EXPECT_EQ(p.second, UndefBlock);
+                break;
+              default:
+                EXPECT_EQ(p, BlockIndexPair(UndefBlock, UndefBlock));
+            }
+          }
+        }
+      }
+  }
+  EXPECT_GT(shared, 50u);
+  EXPECT_GE(twoTransforms, 40u);
+}
+
 }  // namespace
 }  // namespace vorel
