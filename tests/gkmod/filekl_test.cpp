@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -178,6 +179,66 @@ TEST(BinaryFiles, MultipleEdgeIsReported) {
     EXPECT_EQ(stats.find("All edges found are simple.\n"), 0u);
   else
     EXPECT_EQ(stats.find("Maximal edge multiplicity " + std::to_string(maxMu) + " for ("), 0u);
+}
+
+// A row record: y, n, ceil(n / 32) map words, then the polynomial numbers;
+// primitive lists of 32 and of 33 elements need one and two words.
+TEST(BinaryFiles, RowRecordsUseOneMapWordPer32Elements) {
+  std::set<std::size_t> sizes;
+  const std::pair<char, std::size_t> types[] = {{'A', 4}, {'B', 4}, {'D', 4}, {'A', 5}};
+  for (const auto& [type, rank] : types) {
+    const weyl::WeylGroup W(examples::cartanMatrix(type, rank));
+    Computed c(examples::weylBlock(W, examples::weylElements(W)));
+    const kl::KLContext& klc = *c.context;
+    for (blocks::BlockIndex y = 0; y < klc.size(); ++y) {
+      kl::PrimitiveRow list;
+      klc.makePrimitiveRow(list, y);
+      const std::size_t n = list.size();
+      sizes.insert(n);
+      const bitmap::BitMap map = klc.primMap(y);
+      std::ostringstream out;
+      const std::streampos position = filekl::write_KL_row(klc, y, out);
+      EXPECT_EQ(position, std::streampos(4));
+      Bytes expected = u32(y) + u32(static_cast<std::uint32_t>(n));
+      for (std::size_t k = 0; 32 * k < n; ++k) {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < 32 && 32 * k + i < n; ++i)
+          if (map.isMember(32 * k + i))
+            word |= std::uint32_t(1) << i;
+        expected += u32(word);
+      }
+      for (kl::KLIndex i : klc.klRow(y))
+        expected += u32(i);
+      ASSERT_EQ(out.str(), expected) << type << " y=" << y << " n=" << n;
+      ASSERT_EQ(out.str().size(), 8 + 4 * ((n + 31) / 32) + 4 * klc.klRow(y).size());
+    }
+  }
+  EXPECT_EQ(sizes.count(32), 1u);
+  EXPECT_EQ(sizes.count(33), 1u);
+}
+
+TEST(BinaryFiles, EdgeWeightsAreKeptModulo65536) {
+  // every top coefficient of degree 1 or more raised by 65536: the same
+  // graph, the full weight in the statistics (B3 has edges from
+  // polynomials 1 + q)
+  const weyl::WeylGroup W(examples::cartanMatrix('B', 3));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  Files f = writeAll(c);
+  std::vector<kl::KLPol> polynomials = c.context->polStore();
+  for (std::size_t i = 2; i < polynomials.size(); ++i) {
+    std::vector<std::uint32_t> coefficients = polynomials[i].coefficients();
+    if (coefficients.size() < 2)
+      continue;
+    coefficients.back() += 65536;
+    polynomials[i] = kl::KLPol(coefficients);
+  }
+  std::ostringstream p;
+  filekl::write_KL_store(polynomials, p);
+  f.polynomials = p.str();
+  std::string stats;
+  const WGraph wg = readBack(f, &stats);
+  expectSameGraph(wg, computedGraph(c));
+  EXPECT_EQ(stats.find("Maximal edge multiplicity 65537 for ("), 0u) << stats;
 }
 
 TEST(BinaryFiles, DegreeTooLargeFallsBackToThePlainReader) {
