@@ -538,6 +538,37 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
   EXPECT_GE(ordered, 40u);
 }
 
+// Stopping at the length of y changes no lookup: whenever the search for a
+// primitive element stops, the full one ends above y (or at UndefBlock).
+TEST(RealBlocks, PrimitivizationStoppedAtTheLengthOfY) {
+  const GroupCase cases[] = {
+      {"B3", "s", testgroups::SimplyConnected}, {"A4", "s", testgroups::SimplyConnected},
+      {"G2", "s", testgroups::SimplyConnected},
+  };
+  std::size_t stopped = 0;
+  for (const GroupCase& c : cases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testgroups::group(c.type, c.innerClass, c.lattice);
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
+      Block b(*G, rf, 0, true);
+      KLSupport kls(b);
+      kls.fill();
+      for (BlockIndex y = 0; y < b.size(); ++y)
+        for (BlockIndex x = 0; x < b.size(); ++x) {
+          const BlockIndex full = kls.primitivize(x, kls.descentSet(y));
+          const BlockIndex cut = kl::helper::primitiveBelow(kls, x, y);
+          if (cut == blocks::UndefBlock && full != blocks::UndefBlock) {
+            ++stopped;
+            ASSERT_GT(full, y) << c.type << " x=" << x << " y=" << y;
+          } else {
+            ASSERT_EQ(cut, full) << c.type << " x=" << x << " y=" << y;
+          }
+        }
+    }
+  }
+  EXPECT_GT(stopped, 100u);
+}
+
 // mu(x, y) for l(x) = l(y) - 1 found without polynomials, by a search
 // through the r2 cross actions of y, is the mu of the rows.
 TEST(RealBlocks, MuOfLengthOneWithoutPolynomials) {
