@@ -101,6 +101,16 @@ TEST(KLSupport, PrimitivizeMovesUpThroughGoodAscents) {
   const BlockIndex x = w.primitivize(0, RankFlags(1));  // only s0 on the left
   EXPECT_EQ(wb.length(x), 1u);
   EXPECT_TRUE(w.descentSet(x).test(0));
+
+  // stopped at a length: UndefBlock once x has reached it with a good
+  // ascent in D left; unchanged when it ends below
+  EXPECT_EQ(w.primitivize(0, w.descentSet(top), 3), top);
+  EXPECT_EQ(w.primitivize(0, w.descentSet(top), 2), blocks::UndefBlock);
+  EXPECT_EQ(w.primitivize(0, w.descentSet(top), 0), blocks::UndefBlock);
+  EXPECT_EQ(w.primitivize(0, RankFlags(), 0), 0u);  // nothing to move: no stop
+  EXPECT_EQ(w.primitivize(0, RankFlags(1), 1), x);
+  EXPECT_EQ(s.primitivize(0, RankFlags(1), 0), blocks::UndefBlock);
+  EXPECT_EQ(s.primitivize(2, RankFlags(1), 0), 2u);
 }
 
 TEST(KLSupport, SwapExchangesEverything) {
