@@ -252,7 +252,8 @@ class Helper {
   // known or follows from a descent s of z (a descent of z that is not one
   // of x, or a C- or r1 descent at which s is r2, r1 or C- at x), then back
   // along the search through mu(x, z) + mu(x, s.z) = t(s, z) at each r2
-  // step. Nothing calls it; it checks the mu rows.
+  // step. The computation does not call it: it is a second way to the same
+  // mu coefficients.
   MuCoeff type2Mu(BlockIndex x, BlockIndex y) const;
 
   // The element sy below y through its descent s (cross image for C-, first
