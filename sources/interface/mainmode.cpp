@@ -18,6 +18,7 @@
 #include "io/realform_io.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
+#include "test/test.h"
 #include "test/testprint.h"
 #include "utilities/bitmap.h"
 #include "utilities/error.h"
@@ -169,6 +170,7 @@ commands::CommandMode& mainMode() {
     mode.add("help", help_f);
     mode.add("q", commands::exitMode);
     special::addSpecialCommands(mode, MainmodeTag());
+    test::addTestCommands(mode, MainmodeTag());
   }
   return mode;
 }

@@ -14,6 +14,7 @@
 #include "io/realredgp_io.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
+#include "test/test.h"
 #include "utilities/bitmap.h"
 #include "utilities/error.h"
 
@@ -166,6 +167,7 @@ commands::CommandMode& realMode() {
     mode.add("kgborder", kgborder_f);
     mode.add("type", type_f);
     special::addSpecialCommands(mode, RealmodeTag());
+    test::addTestCommands(mode, RealmodeTag());
   }
   return mode;
 }

@@ -8,6 +8,18 @@
 #include "interface/mainmode.h"
 #include "interface/realmode.h"
 #include "io/io.h"
+#include "test/ktypecmds.h"
+#include "io/basic_io.h"
+#include "io/interactive.h"
+#include "io/ioutils.h"
+#include "io/prettyprint.h"
+#include "gkmod/kgb.h"
+#include "structure/complexredgp.h"
+#include "structure/realredgp.h"
+#include "structure/rootdata.h"
+#include "test/testrun.h"
+#include "utilities/error.h"
+#include "utilities/matrix.h"
 
 namespace vorel {
 namespace test {
@@ -61,10 +73,97 @@ void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
   commands::insertTag(tags, name, tag);
 }
 
+// The root-basis listings of the main mode and the test run of the empty
+// mode.
+
+// Every root of rs (or only the positive ones) in the basis of its simple
+// roots, to a file the user names.
+void listInRootBasis(const rootdata::RootSystem& rs, bool positiveOnly) {
+  try {
+    ioutils::OutputFile file;
+    if (positiveOnly) {
+      prettyprint::printInRootBasis(file, rs.posRootSet(), rs);
+      return;
+    }
+    for (std::size_t i = 0; i < 2 * rs.numPosRoots(); ++i) {
+      prettyprint::printInRootBasis(file, i, rs);
+      file << std::endl;
+    }
+  } catch (const error::InputError& e) {
+    e("aborted");
+  }
+}
+
+void roots_rootbasis_f() {
+  listInRootBasis(mainmode::currentComplexGroup().rootSystem(), false);
+}
+
+void posroots_rootbasis_f() {
+  listInRootBasis(mainmode::currentComplexGroup().rootSystem(), true);
+}
+
+// The roots of the dual root datum are the coroots, its simple roots the
+// simple coroots.
+void coroots_rootbasis_f() {
+  const rootdata::RootSystem rs(mainmode::currentComplexGroup().dualRootDatum());
+  listInRootBasis(rs, false);
+}
+
+void poscoroots_rootbasis_f() {
+  const rootdata::RootSystem rs(mainmode::currentComplexGroup().dualRootDatum());
+  listInRootBasis(rs, true);
+}
+
+// The check of one real form in the test run: its KGB set is built whole
+// and over the Cartan classes of the real form.
+bool checkRealForm(realredgp::RealReductiveGroup& G_R) {
+  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const kgb::KGB whole(G_R, bitmap::BitMap(G.numCartanClasses()));
+  const kgb::KGB partial(G_R, G.Cartan_set(G_R.realForm()));
+  return whole.size() == partial.size();
+}
+
+// Builds a complex group (compact inner class) for every covering of every
+// semisimple Lie type of the rank asked, and checks each real form.
+void testrun_f() {
+  const unsigned long rank =
+      interactive::get_bounded_int(interactive::common_input(), "rank: ", 17);
+  std::cout << "Testing agreement of kgb and KGB:\n";
+  for (testrun::LieTypeIterator it(testrun::Semisimple, rank); !it.done; ++it) {
+    std::cout << it.type << std::endl;
+    std::size_t count = 0;
+    for (testrun::CoveringIterator c(it.type); !c.done; ++c) {
+      if (count > 0)
+        std::cout << "," << std::flush;
+      ++count;
+      const rootdata::RootDatum rd(c.current);
+      complexredgp::ComplexReductiveGroup G(rd, matrix::Matrix<int>(rd.rank()));
+      for (std::size_t j = 0; j < G.numRealForms(); ++j) {
+        realredgp::RealReductiveGroup G_R(G, j);
+        if (!checkRealForm(G_R))
+          std::cout << "Failure at real form " << j << std::endl;
+      }
+      std::cout << count;
+    }
+    std::cout << "." << std::endl;
+  }
+}
+
 }  // namespace
 
-void addTestCommands(commands::CommandMode&, emptymode::EmptymodeTag) {
-  // "testrun" is registered here once the iterators over Lie types exist.
+void addTestCommands(commands::CommandMode& mode, emptymode::EmptymodeTag) {
+  mode.add("testrun", testrun_f);
+}
+
+void addTestCommands(commands::CommandMode& mode, mainmode::MainmodeTag) {
+  mode.add("roots_rootbasis", roots_rootbasis_f);
+  mode.add("posroots_rootbasis", posroots_rootbasis_f);
+  mode.add("coroots_rootbasis", coroots_rootbasis_f);
+  mode.add("poscoroots_rootbasis", poscoroots_rootbasis_f);
+}
+
+void addTestCommands(commands::CommandMode& mode, realmode::RealmodeTag) {
+  addKtypeCommands(mode);
 }
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,

@@ -21,9 +21,17 @@ struct BlockmodeTag;
 
 namespace test {
 
-// Adds the test commands of the empty mode to its table, after the mode's
-// own commands.
+// Adds the test command of the empty mode ("testrun") to its table, after
+// the mode's own commands.
 void addTestCommands(commands::CommandMode& mode, emptymode::EmptymodeTag);
+
+// Adds the K-type and KGB test commands of the real mode to its table, after
+// the mode's own commands.
+void addTestCommands(commands::CommandMode& mode, realmode::RealmodeTag);
+// Adds the test commands of the main mode ("roots_rootbasis",
+// "posroots_rootbasis", "coroots_rootbasis", "poscoroots_rootbasis") to its
+// table, after the mode's own commands.
+void addTestCommands(commands::CommandMode& mode, mainmode::MainmodeTag);
 
 // Add to the help mode a printer for each test command of the mode of the
 // tag and insert their tags, in registration order ("testrun" for the empty

@@ -1,0 +1,306 @@
+// The K-type and KGB test commands of the real mode.
+#include "test/ktypecmds.h"
+
+#include <iostream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gkmod/kgb.h"
+#include "gkmod/standardrepk.h"
+#include "interface/realmode.h"
+#include "io/basic_io.h"
+#include "io/interactive.h"
+#include "io/interactive_standardrep.h"
+#include "io/ioutils.h"
+#include "io/kgb_io.h"
+#include "io/prettyprint.h"
+#include "structure/cartanclass.h"
+#include "structure/complexredgp.h"
+#include "structure/realredgp.h"
+#include "structure/rootdata.h"
+#include "utilities/error.h"
+#include "utilities/smithnormal.h"
+
+namespace vorel {
+namespace test {
+
+namespace {
+
+using standardrepk::KhatContext;
+using standardrepk::StandardRepK;
+
+// The KGB set of the real form over the Cartan classes it carries.
+std::unique_ptr<kgb::KGB> realFormKGB(realredgp::RealReductiveGroup& G_R) {
+  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  return std::unique_ptr<kgb::KGB>(new kgb::KGB(G_R, G.Cartan_set(G_R.realForm())));
+}
+
+// A printed combination folded at width 79 with indent 1, then a newline.
+void printFolded(std::ostream& strm, const std::string& text, const char* before = "+\n- ") {
+  ioutils::foldLine(strm, text, before, "", 1, 79) << '\n';
+}
+
+std::string comboText(const KhatContext& khc, const standardrepk::combination& c,
+                      bool as_numbers) {
+  std::ostringstream s;
+  khc.print(s, c, as_numbers);
+  return s.str();
+}
+
+// The coroot of the simple imaginary (imaginary true) or simple real root
+// at position w of rep's Cartan class.
+const matrix::Vector<int>& witnessCoroot(const KhatContext& khc, const StandardRepK& rep,
+                                         std::size_t w, bool imaginary) {
+  const cartanclass::Fiber& f = khc.complexGroup().cartan(rep.Cartan()).fiber();
+  const rootdata::RootNbr r = imaginary ? f.simpleImaginary()[w] : f.simpleReal()[w];
+  return khc.rootDatum().coroot(r);
+}
+
+void notMessage(const KhatContext& khc, const StandardRepK& rep, const char* what,
+                const matrix::Vector<int>& coroot) {
+  std::cout << "Representation ";
+  khc.print(std::cout, rep) << " is not " << what << ", as witnessed by coroot " << coroot
+                            << ".\n";
+}
+
+void test_f() {
+  try {
+    realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+    complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+    const rootdata::RootDatum& rd = G.rootDatum();
+    const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+    const unsigned long x =
+        interactive::get_bounded_int(interactive::sr_input(), "Choose KGB element: ", kgb->size());
+    std::cout << "2rho = ";
+    prettyprint::printVector(std::cout, rd.twoRho(), 2) << std::endl;
+    matrix::Vector<int> lambda =
+        interactive::get_weight(interactive::sr_input(), "Give lambda-rho: ", rd.rank());
+    KhatContext khc(G_R, *kgb);
+    lambda *= 2;
+    lambda += rd.twoRho();
+    const StandardRepK rep = khc.std_rep(lambda, kgb->titsElt(x));
+    std::cout << "Weight (1/2)";
+    prettyprint::printVector(std::cout, lambda, 2) << " converted to (1/2)";
+    prettyprint::printVector(std::cout, khc.lift(rep), 2);
+    const weyl::WeylElt& canonical = G.involution_of_Cartan(rep.Cartan());
+    if (kgb->involution(x) != canonical) {
+      std::cout << " at involution ";
+      prettyprint::printWeylElt(std::cout, canonical, G.weylGroup());
+    }
+    std::cout << "\nHeight is " << khc.height(rep) << std::endl;
+    khc.go(rep);
+  } catch (const error::MemoryOverflow& e) {
+    e("error: memory overflow");
+  } catch (const error::InputError& e) {
+    e("aborted");
+  }
+}
+
+void KGB_f() {
+  ioutils::OutputFile file;
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  kgb_io::var_print_KGB(file, G_R.complexGroup(), *kgb);
+}
+
+void sub_KGB_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  KhatContext khc(G_R, *kgb);
+  const StandardRepK rep = interactive::get_standardrep(khc);
+  weyl::WeylWord word;
+  const standardrepk::PSalgebra P = khc.theta_stable_parabolic(rep, word);
+  const std::vector<kgb::KGBIndex> X = khc.sub_KGB(P);
+  std::cout << "Conjugating word [";
+  weyl::operator<<(std::cout, word) << "]\n";
+  kgb_io::print_sub_KGB(std::cout, *kgb, X);
+}
+
+void trivial_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const rootdata::RootDatum& rd = G_R.rootDatum();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  KhatContext khc(G_R, *kgb);
+  const StandardRepK rep = khc.std_rep(rd.twoRho(), kgb->titsElt(kgb->size() - 1));
+  weyl::WeylWord word;
+  const standardrepk::PSalgebra P = khc.theta_stable_parabolic(rep, word);
+  const std::vector<kgb::KGBIndex> X = khc.sub_KGB(P);
+  standardrepk::combination S = khc.zero();
+  if (not X.empty()) {
+    const std::size_t L = kgb->length(X.back());
+    for (kgb::KGBIndex x : X) {
+      const long long sign = ((L - kgb->length(x)) & 1) ? -1 : 1;
+      S.add_multiple(khc.standardize(khc.std_rep(rd.twoRho(), kgb->titsElt(x))), sign);
+    }
+  }
+  printFolded(std::cout, comboText(khc, S, false));
+}
+
+void Ktypeform_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  KhatContext khc(G_R, *kgb);
+  const StandardRepK rep = interactive::get_standardrep(khc);
+  std::size_t w = 0;
+  if (not khc.isFinal(rep, w)) {
+    notMessage(khc, rep, "final", witnessCoroot(khc, rep, w, false));
+    return;
+  }
+  ioutils::OutputFile file;
+  const standardrepk::CharForm kf = khc.K_type_formula(rep, ~standardrepk::level(0));
+  file << "K-type formula for mu(";
+  khc.print(file.stream(), kf.first) << "):\n";
+  {
+    std::ostringstream s;
+    khc.print(s, kf.second);
+    printFolded(file.stream(), s.str());
+  }
+  standardrepk::combination S = khc.zero();
+  for (const auto& term : kf.second)
+    S.add_multiple(khc.standardize(term.first), term.second);
+  file << "Converted to Standard normal final limit form:\n";
+  printFolded(file.stream(), comboText(khc, S, false));
+}
+
+// The common steps of "Ktypemat" and "branch": the module question, the
+// standard, final and zero tests, the height line and the height bound.
+// Returns false when the command ends early.
+bool finalModuleAndBound(KhatContext& khc, standardrepk::seq_no& n, standardrepk::level& b) {
+  const StandardRepK rep = interactive::get_standardrep(khc);
+  std::size_t w = 0;
+  if (not khc.isStandard(rep, w)) {
+    notMessage(khc, rep, "standard", witnessCoroot(khc, rep, w, true));
+    return false;
+  }
+  if (not khc.isFinal(rep, w)) {
+    notMessage(khc, rep, "final", witnessCoroot(khc, rep, w, false));
+    return false;
+  }
+  const standardrepk::combination S = khc.standardize(rep);
+  if (S.empty()) {
+    std::cout << "Representation ";
+    khc.print(std::cout, rep) << " is zero.\n";
+    return false;
+  }
+  n = S.begin()->first;
+  std::cout << "Height of representation ";
+  khc.print(std::cout, rep) << " is " << khc.height_of(n) << ".\n";
+  b = interactive::get_bounded_int(interactive::common_input(), "Give height bound: ", 9999);
+  return true;
+}
+
+void Ktypemat_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  KhatContext khc(G_R, *kgb);
+  standardrepk::seq_no n = 0;
+  standardrepk::level b = 0;
+  if (not finalModuleAndBound(khc, n, b))
+    return;
+  ioutils::OutputFile file;
+  const standardrepk::equation e = khc.mu_equation(n, b);
+  file << "Initial formula: mu(";
+  khc.print(file.stream(), khc.rep_no(n)) << ") =\n";
+  printFolded(file.stream(), comboText(khc, e.second, false));
+  std::set<standardrepk::equation> singleton;
+  singleton.insert(e);
+  const std::vector<standardrepk::equation> system = khc.saturate(singleton, b);
+  std::vector<standardrepk::seq_no> order;
+  const matrix::Matrix<long> R = standardrepk::triangularize(system, order);
+  file << "Ordering of representations/K-types:\n";
+  for (standardrepk::seq_no q : order) {
+    khc.print(file.stream(), khc.rep_no(q)) << ", height " << khc.height_of(q) << '\n';
+  }
+  const matrix::Matrix<long> M = standardrepk::inverse_lower_triangular(R);
+  file << "Matrix of K-type multiplicites:\n";
+  prettyprint::printMatrix(file.stream(), M, 3);
+}
+
+void mod_lattice_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const unsigned long c = interactive::get_Cartan_class(G.Cartan_set(G_R.realForm()));
+  matrix::Matrix<int> A = G.cartan(c).involution();
+  const std::size_t n = A.numRows();
+  for (std::size_t k = 0; k < n; ++k)
+    A(k, k) -= 1;
+  std::vector<matrix::Vector<int> > b = matrix::standard_basis<int>(n);
+  std::vector<int> invf;
+  smithnormal::smithNormal(invf, b.begin(), A);
+  const std::size_t d = invf.size();
+  std::size_t i = 0;
+  while (i < d and invf[i] == 1)
+    ++i;
+  std::cout << "At Cartan class " << c;
+  if (d == 0) {
+    std::cout << " weights are used unchanged";
+  } else {
+    std::cout << " weights are modulo";
+    if (i > 0) {
+      std::cout << " multiples of ";
+      for (std::size_t j = 0; j < i; ++j)
+        std::cout << (j == 0 ? "" : ", ") << b[j];
+      if (i < d)
+        std::cout << " and";
+    }
+    if (i < d) {
+      std::cout << " even multiples of ";
+      for (std::size_t j = i; j < d; ++j)
+        std::cout << (j == i ? "" : ", ") << b[j];
+    }
+  }
+  std::cout << ".\n";
+}
+
+void branch_f() {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  KhatContext khc(G_R, *kgb);
+  standardrepk::seq_no n = 0;
+  standardrepk::level b = 0;
+  if (not finalModuleAndBound(khc, n, b))
+    return;
+  ioutils::OutputFile file;
+  const standardrepk::combination B = khc.branch(n, b);
+  printFolded(file.stream(), comboText(khc, B, false), "+");
+}
+
+void examine_f() {
+  std::cout << "kgb and KGB " << (examine(realmode::currentRealGroup()) ? "agree" : "differ")
+            << std::endl;
+}
+
+}  // namespace
+
+bool examine(realredgp::RealReductiveGroup& G_R) {
+  const kgb::KGB full(G_R, bitmap::BitMap());
+  const std::unique_ptr<kgb::KGB> partial = realFormKGB(G_R);
+  if (full.size() != partial->size())
+    return false;
+  for (kgb::KGBIndex i = 0; i < full.size(); ++i) {
+    for (std::size_t k = 0; k < full.rank(); ++k)
+      if (full.cross(k, i) != partial->cross(k, i) or full.cayley(k, i) != partial->cayley(k, i))
+        return false;
+    if (full.info(i).status != partial->info(i).status)
+      return false;
+  }
+  return true;
+}
+
+void addKtypeCommands(commands::CommandMode& mode) {
+  mode.add("test", test_f);
+  mode.add("KGB", KGB_f);
+  mode.add("sub_KGB", sub_KGB_f);
+  mode.add("trivial", trivial_f);
+  mode.add("Ktypeform", Ktypeform_f);
+  mode.add("Ktypemat", Ktypemat_f);
+  mode.add("mod_lattice", mod_lattice_f);
+  mode.add("branch", branch_f);
+  mode.add("examine", examine_f);
+}
+
+}  // namespace test
+}  // namespace vorel

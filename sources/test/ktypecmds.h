@@ -1,0 +1,27 @@
+// The K-type and KGB test commands of the real mode: "test", "KGB",
+// "sub_KGB", "trivial", "Ktypeform", "Ktypemat", "mod_lattice", "branch"
+// and "examine".
+#ifndef VOREL_TEST_KTYPECMDS_H
+#define VOREL_TEST_KTYPECMDS_H
+
+#include "interface/commands.h"
+
+namespace vorel {
+namespace realredgp {
+class RealReductiveGroup;
+}
+
+namespace test {
+
+// Adds the nine commands to mode's table, in the order listed above.
+void addKtypeCommands(commands::CommandMode& mode);
+
+// Whether the full KGB set of G_R and its KGB set over the Cartan classes of
+// its real form have the same size and, element by element, the same cross
+// actions, Cayley transforms and status words.
+bool examine(realredgp::RealReductiveGroup& G_R);
+
+}  // namespace test
+}  // namespace vorel
+
+#endif
