@@ -1,6 +1,8 @@
 // Standard modules restricted to K: the lattice data against round trips,
 // standardisation, K-type formulas and branching of SL(2,R) and SU(2,1)
 // against their representation theory, and the triangular systems.
+#include "gkmod/standardrepk.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 
 #include "../structure/test_groups.h"
 #include "gkmod/kgb.h"
-#include "gkmod/standardrepk.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
@@ -33,13 +34,11 @@ struct RealForm {
   // The first real form with the given number of Cartan classes (the
   // first real form when there is none).
   RealForm(const char* type, const char* ic, std::size_t classes,
-        testgroups::Lattice lattice = testgroups::SimplyConnected)
+           testgroups::Lattice lattice = testgroups::SimplyConnected)
       : G(testgroups::group(type, ic, lattice)) {
     std::size_t rf = 0;
-    while (rf < G->numRealForms() and G->Cartan_set(rf).size() != classes)
-      ++rf;
-    if (rf == G->numRealForms())
-      rf = 0;
+    while (rf < G->numRealForms() and G->Cartan_set(rf).size() != classes) ++rf;
+    if (rf == G->numRealForms()) rf = 0;
     G_R.reset(new realredgp::RealReductiveGroup(*G, rf));
     kgb.reset(new kgb::KGB(*G_R, G->Cartan_set(rf)));
     khc.reset(new KhatContext(*G_R, *kgb));
@@ -53,7 +52,8 @@ struct RealForm {
 };
 
 TEST(StandardRepK, ProjectInvertsLiftOnEveryCartanClass) {
-  const char* types[][2] = {{"A1", "s"}, {"A2", "s"}, {"A2", "c"}, {"B2", "s"}, {"A3", "c"}, {"C3", "s"}};
+  const char* types[][2] = {{"A1", "s"}, {"A2", "s"}, {"A2", "c"},
+                            {"B2", "s"}, {"A3", "c"}, {"C3", "s"}};
   for (const auto& t : types)
     for (testgroups::Lattice l : {testgroups::SimplyConnected, testgroups::Adjoint}) {
       RealForm s(t[0], t[1], 1, l);
@@ -71,8 +71,7 @@ TEST(StandardRepK, ProjectInvertsLiftOnEveryCartanClass) {
         }
         for (int seed = 0; seed < 8; ++seed) {
           matrix::Vector<int> f(free);
-          for (std::size_t j = 0; j < free; ++j)
-            f[j] = (seed * 7 + 3 * int(j)) % 5 - 2;
+          for (std::size_t j = 0; j < free; ++j) f[j] = (seed * 7 + 3 * int(j)) % 5 - 2;
           const bitset::BitSet<16> t(seed & ((1u << tors) - 1));
           const standardrepk::HCParam p(f, t);
           EXPECT_EQ(s.khc->project(c, s.khc->lift(c, p)), p) << t[0] << " class " << c;
@@ -164,43 +163,59 @@ TEST(StandardRepK, ZeroModuleOfTheCompactForm) {
   EXPECT_EQ(k.nr_nonfinals(), 1u);
 }
 
-// SU(2,1): the K-type matrices of the final modules at a few bounds are
-// unitriangular with non-negative entries (they are multiplicities), and
-// the branching of a final module agrees with the first column.
-TEST(StandardRepK, SU21KTypeMatricesAreMultiplicities) {
-  RealForm s("A2", "c", 2);
-  KhatContext& k = *s.khc;
-  std::size_t tested = 0;
-  for (std::size_t x = 0; x < s.kgb->size(); ++x)
-    for (int a = 0; a < 2; ++a) {
-      const StandardRepK rep = s.rep(x, {a, 0});
-      std::size_t w = 0;
-      if (not k.isStandard(rep, w) or not k.isFinal(rep, w))
-        continue;
-      const combination S = k.standardize(rep);
-      if (S.empty())
-        continue;
-      const standardrepk::seq_no n = S.begin()->first;
-      const standardrepk::level b = k.height_of(n) + 6;
-      std::set<standardrepk::equation> eq;
-      eq.insert(k.mu_equation(n, b));
-      std::vector<standardrepk::seq_no> order;
-      const matrix::Matrix<long> M = k.K_type_matrix(eq, b, order);
-      ASSERT_EQ(M.numRows(), order.size());
-      for (std::size_t i = 0; i < M.numRows(); ++i)
-        for (std::size_t j = 0; j < M.numColumns(); ++j) {
-          EXPECT_EQ(M(i, j) != 0 and j > i, false);
-          EXPECT_GE(M(i, j), 0) << "x " << x;
-          if (i == j) {
-            EXPECT_EQ(M(i, j), 1);
+// SU(2,1), SL(3,R), Sp(4,R), SO(3,2): the K-type matrices of final modules
+// are unitriangular with non-negative entries (they are multiplicities),
+// branching gives positive multiplicities, and the K-type formula undoes
+// branching.
+TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
+  const struct {
+    const char* type;
+    const char* ic;
+    std::size_t classes;
+    testgroups::Lattice lattice;
+  } cases[] = {{"A2", "c", 2, testgroups::SimplyConnected},
+               {"A2", "s", 2, testgroups::SimplyConnected},
+               {"C2", "s", 4, testgroups::SimplyConnected},
+               {"B2", "s", 4, testgroups::Adjoint}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    RealForm s(c.type, c.ic, c.classes, c.lattice);
+    KhatContext& k = *s.khc;
+    std::size_t tested = 0;
+    for (std::size_t x = 0; x < s.kgb->size(); ++x)
+      for (int a = 0; a < 2; ++a) {
+        const StandardRepK rep = s.rep(x, {a, 0});
+        std::size_t w = 0;
+        if (not k.isStandard(rep, w) or not k.isFinal(rep, w)) continue;
+        const combination S = k.standardize(rep);
+        if (S.empty()) continue;
+        const standardrepk::seq_no n = S.begin()->first;
+        const standardrepk::level b = k.height_of(n) + 6;
+        std::set<standardrepk::equation> eq;
+        eq.insert(k.mu_equation(n, b));
+        std::vector<standardrepk::seq_no> order;
+        const matrix::Matrix<long> M = k.K_type_matrix(eq, b, order);
+        ASSERT_EQ(M.numRows(), order.size());
+        for (std::size_t i = 0; i < M.numRows(); ++i)
+          for (std::size_t j = 0; j < M.numColumns(); ++j) {
+            EXPECT_EQ(M(i, j) != 0 and j > i, false);
+            EXPECT_GE(M(i, j), 0) << "x " << x;
+            if (i == j) {
+              EXPECT_EQ(M(i, j), 1);
+            }
           }
-        }
-      const combination B = k.branch(n, b);
-      for (const auto& term : B)
-        EXPECT_GT(term.second, 0);
-      ++tested;
-    }
-  EXPECT_GE(tested, 4u);
+        const combination B = k.branch(n, b);
+        for (const auto& term : B) EXPECT_GT(term.second, 0);
+        // mu(n) is a combination of standard modules whose K-types, below
+        // the bound, add up to the single K-type n.
+        const standardrepk::equation e = k.mu_equation(n, b);
+        combination sum = k.zero();
+        for (const auto& term : e.second) sum.add_multiple(k.branch(term.first, b), term.second);
+        EXPECT_EQ(sum, k.single(n)) << "x " << x;
+        ++tested;
+      }
+    EXPECT_GE(tested, 2u);
+  }
 }
 
 TEST(TriangularSystems, InversesAndErrors) {
@@ -208,8 +223,7 @@ TEST(TriangularSystems, InversesAndErrors) {
   const standardrepk::graded_compare cmp(&h);
   auto comb = [&cmp](std::vector<std::pair<unsigned, long long> > terms) {
     combination c(cmp);
-    for (const auto& t : terms)
-      c.emplace(t.first, t.second);
+    for (const auto& t : terms) c.emplace(t.first, t.second);
     return c;
   };
   std::vector<standardrepk::seq_no> order;
@@ -230,9 +244,9 @@ TEST(TriangularSystems, InversesAndErrors) {
   EXPECT_EQ(R(0, 1), 0);
   EXPECT_THROW(standardrepk::triangularize({{1, comb({{1, 1}, {2, 1}})}}, order),
                std::runtime_error);
-  EXPECT_THROW(standardrepk::triangularize({{1, comb({{1, 1}, {0, 1}})}, {0, comb({{1, 1}})}},
-                                           order),
-               std::runtime_error);
+  EXPECT_THROW(
+      standardrepk::triangularize({{1, comb({{1, 1}, {0, 1}})}, {0, comb({{1, 1}})}}, order),
+      std::runtime_error);
 
   matrix::Matrix<long> L(2);
   L(1, 0) = 5;
