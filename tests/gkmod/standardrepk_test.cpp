@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "../structure/test_groups.h"
@@ -110,6 +112,9 @@ TEST(StandardRepK, SL2RAgainstItsKTypes) {
   ASSERT_EQ(one.size(), 1u);
   const standardrepk::seq_no n = one.begin()->first;
   EXPECT_EQ(k.height_of(n), 0u);
+  StandardRepK normal = ps;
+  k.normalize(normal);
+  EXPECT_TRUE(k.rep_no(n) == normal);  // a final module is stored as it is
   EXPECT_EQ(k.standardize(ps), one);  // a final module is found again
   EXPECT_EQ(k.nr_reps(), 1u);
 
@@ -130,6 +135,20 @@ TEST(StandardRepK, SL2RAgainstItsKTypes) {
     heights.push_back(k.height_of(term.first));
   }
   EXPECT_EQ(heights, (std::vector<unsigned>{0, 2, 2, 6, 6}));
+  {
+    std::vector<standardrepk::seq_no> graded;
+    for (const auto& term : B) graded.push_back(term.first);
+    combination c = k.zero();
+    c.emplace(graded[2], -3);
+    c.emplace(graded[0], -1);
+    c.emplace(graded[1], 2);
+    std::ostringstream out, none;
+    k.print(out, c, true);
+    k.print(none, k.zero(), true);
+    EXPECT_EQ(out.str(), " - R" + std::to_string(graded[0]) + " + 2*R" + std::to_string(graded[1]) +
+                             " - 3*R" + std::to_string(graded[2]));
+    EXPECT_EQ(none.str(), "0");
+  }
   EXPECT_TRUE(k.branch(n, 8).size() == 5u);
   const combination ds = k.standardize(s.rep(0, {0}));
   ASSERT_EQ(ds.size(), 1u);
@@ -177,6 +196,7 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
                {"A2", "s", 2, testgroups::SimplyConnected},
                {"C2", "s", 4, testgroups::SimplyConnected},
                {"B2", "s", 4, testgroups::Adjoint}};
+  std::size_t standardNonfinals = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     RealForm s(c.type, c.ic, c.classes, c.lattice);
@@ -214,8 +234,18 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
         EXPECT_EQ(sum, k.single(n)) << "x " << x;
         ++tested;
       }
+    // Every rewrite of a standard module (through the real-root
+    // identities) keeps the height.
+    std::size_t w = 0;
+    for (std::size_t m = 0; m < k.nr_nonfinals(); ++m) {
+      if (not k.isStandard(k.nonfinalPool()[m], w)) continue;
+      ++standardNonfinals;
+      for (const auto& term : k.rewrites().lookup(m))
+        EXPECT_EQ(k.height_of(term.first), k.height(k.nonfinalPool()[m])) << "non-final " << m;
+    }
     EXPECT_GE(tested, 2u);
   }
+  EXPECT_GT(standardNonfinals, 0u);
 }
 
 TEST(TriangularSystems, InversesAndErrors) {
