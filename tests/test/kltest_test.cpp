@@ -1,0 +1,206 @@
+// The KLV test functions: the inversion formula holds on the blocks of real
+// groups of rank at most 3 and on a block of one element, and fails on a
+// dual block whose KLV data no longer matches its elements; the base point
+// table of SL(2,R) and of the compact form.
+
+#include "test/kltest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "../gkmod/block_examples.h"
+#include "../io/console.h"
+#include "../structure/test_groups.h"
+#include "gkmod/blocks.h"
+#include "gkmod/kgb.h"
+#include "gkmod/kl.h"
+#include "gkmod/klsupport.h"
+#include "structure/complexredgp.h"
+#include "structure/realredgp.h"
+#include "utilities/tags.h"
+
+namespace vorel {
+namespace {
+
+using blocks::Block;
+using blocks::BlockIndex;
+
+struct Computed {
+  std::unique_ptr<Block> block;
+  std::unique_ptr<klsupport::KLSupport> support;
+  std::unique_ptr<kl::KLContext> context;
+  explicit Computed(Block* b)
+      : block(b), support(new klsupport::KLSupport(*block)), context(new kl::KLContext(*support)) {
+    context->fill();
+  }
+};
+
+struct GroupCase {
+  const char* type;
+  const char* innerClass;
+  testgroups::Lattice lattice;
+};
+
+TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
+  const GroupCase cases[] = {
+      {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
+      {"A2", "s", testgroups::SimplyConnected}, {"A2", "c", testgroups::SimplyConnected},
+      {"B2", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
+      {"G2", "s", testgroups::SimplyConnected}, {"A3", "s", testgroups::Adjoint},
+      {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
+      {"C3", "s", testgroups::Adjoint},         {"A1.A1", "ss", testgroups::SimplyConnected},
+      {"A1.A1", "C", testgroups::SimplyConnected}, {"A2.T1", "sc", testgroups::SimplyConnected},
+  };
+  std::size_t blocks = 0;
+  for (const GroupCase& c : cases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testgroups::group(c.type, c.innerClass, c.lattice);
+    complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        Computed b(new Block(*G, rf, drf, true));
+        Computed db(new Block(dG, drf, rf, true));
+        testing::Console console;
+        EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context))
+            << c.type << " " << c.innerClass << " " << rf << "," << drf;
+        EXPECT_EQ(console.err(), "");
+        ++blocks;
+      }
+  }
+  EXPECT_GE(blocks, 40u);
+}
+
+TEST(DualityVerify, BlockOfOneElement) {
+  Computed b(new Block(examples::singleBlock(examples::DS::ImaginaryCompact, 0)));
+  Computed db(new Block(examples::singleBlock(examples::DS::RealNonparity, 0)));
+  EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context));
+}
+
+// The tables of b with the structure of elements a and c exchanged (status,
+// cross actions, Cayley pairs) while their labels and lengths stay: a valid
+// block whose KLV data belongs to the other element at a and c.
+blocks::BlockData exchanged(const Block& b, BlockIndex a, BlockIndex c) {
+  blocks::BlockData d = examples::tables(b);
+  auto swapped = [a, c](BlockIndex z) { return z == a ? c : z == c ? a : z; };
+  std::swap(d.status[a], d.status[c]);
+  for (std::size_t s = 0; s < d.rank; ++s) {
+    std::swap(d.cross[s][a], d.cross[s][c]);
+    std::swap(d.cayley[s][a], d.cayley[s][c]);
+    for (BlockIndex z = 0; z < b.size(); ++z) {
+      d.cross[s][z] = swapped(d.cross[s][z]);
+      if (d.cayley[s][z].first != blocks::UndefBlock)
+        d.cayley[s][z].first = swapped(d.cayley[s][z].first);
+      if (d.cayley[s][z].second != blocks::UndefBlock)
+        d.cayley[s][z].second = swapped(d.cayley[s][z].second);
+    }
+  }
+  return d;
+}
+
+// Exchanging two dual elements of equal length leaves a valid dual block
+// whose polynomials no longer belong to the elements the duality map
+// reaches: every such exchange in the block of SL(3,R) is caught.
+TEST(DualityVerify, FailsOnSpoiledDualData) {
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+      testgroups::group("A2", "s", testgroups::SimplyConnected);
+  complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
+  Computed b(new Block(*G, 0, 0, true));
+  const Block db(dG, 0, 0, true);
+  std::size_t exchanges = 0;
+  for (BlockIndex a = 0; a < db.size(); ++a)
+    for (BlockIndex c = a + 1; c < db.size(); ++c) {
+      if (db.length(a) != db.length(c))
+        continue;
+      ++exchanges;
+      Computed spoiled(new Block(exchanged(db, a, c)));
+      bool ok;
+      std::string err;
+      {
+        testing::Console console;
+        ok = kltest::dualityVerify(*b.context, *spoiled.context);
+        err = console.err();
+      }
+      EXPECT_FALSE(ok) << a << "," << c;
+      if (a == 3 && c == 4) {
+        // The sum is -1, computed modulo 2^32.
+        EXPECT_EQ(err, "at (1,1), non-zero entry :4294967295\n");
+      }
+    }
+  EXPECT_EQ(exchanges, 4u);
+}
+
+struct BasePointCase {
+  const char* type;
+  const char* innerClass;
+  std::size_t realForm;
+};
+
+// Runs checkBasePoint with an empty answer to the file question; returns
+// the table written to standard output after the question.
+std::string basePointTable(const kgb::KGB& kgb, bool& ok) {
+  testing::Console console("\n");
+  ok = kltest::checkBasePoint(kgb);
+  const std::string question = "Name an output file (return for stdout, ? to abandon): ";
+  const std::string out = console.out();
+  EXPECT_EQ(out.compare(0, question.size(), question), 0);
+  return out.substr(std::min(out.size(), question.size()));
+}
+
+// SL(2,R): both elements of length 0 are candidates; the last one, 1, goes
+// to 2 by the Cayley transform. SU(2): its one element is compact, so there
+// is no candidate and no element to show.
+TEST(CheckBasePoint, TablesOfRankOne) {
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  for (std::size_t rf = 0; rf < 2; ++rf) {
+    realredgp::RealReductiveGroup G_R(*G, rf);
+    const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
+    bool ok = false;
+    const std::string table = basePointTable(kgb, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(table, kgb.size() == 3 ? "(e,,1)\n(1,1^,2)\n" : "(e,,*)\n");
+  }
+}
+
+// On whole KGB sets the involution list is the set's own list of distinct
+// involutions, sorted for the binary search, and every element of the
+// printed table lies over the involution of its line.
+TEST(CheckBasePoint, TablesFollowTheInvolutions) {
+  const BasePointCase cases[] = {{"A2", "s", 0}, {"A2", "c", 0}, {"B2", "s", 0},
+                                 {"G2", "s", 0}, {"A3", "s", 0}, {"A3", "c", 0},
+                                 {"B3", "s", 0}, {"C3", "s", 0}, {"D4", "s", 0}};
+  for (const BasePointCase& c : cases) {
+    const std::string name = std::string(c.type) + " " + c.innerClass;
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass);
+    realredgp::RealReductiveGroup G_R(*G, c.realForm);
+    const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
+    std::vector<weyl::WeylElt> L;
+    kltest::involutionList(L, kgb);
+    EXPECT_EQ(L, kgb.involutions()) << name;
+    EXPECT_TRUE(std::is_sorted(L.begin(), L.end(),
+                               kltest::InvolutionCompare(G->twistedWeylGroup())))
+        << name;
+
+    bool ok = false;
+    std::istringstream table(basePointTable(kgb, ok));
+    EXPECT_TRUE(ok) << name;
+    std::string line;
+    std::size_t i = 0;
+    for (; std::getline(table, line); ++i) {
+      ASSERT_LT(i, L.size()) << name;
+      const std::size_t comma = line.rfind(',');
+      ASSERT_EQ(line.back(), ')') << line;
+      const std::string field = line.substr(comma + 1, line.size() - comma - 2);
+      ASSERT_NE(field, "*") << name;
+      EXPECT_EQ(kgb.involution(std::stoul(field)), L[i]) << name << " " << line;
+    }
+    EXPECT_EQ(i, L.size()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace vorel
