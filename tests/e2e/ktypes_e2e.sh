@@ -193,4 +193,41 @@ real: qq
 END
 end_case
 
+begin_case "KGB on SL(2,R): torus parts and the canonical involution marks"
+stdin_is <<'END'
+KGB
+A1 sc s
+1
+
+END
+expect_stdout <<END
+${BANNER}${SL2}${OUT}Base grading: [1].
+0:  0  [n]   1    2  (0)#0  e
+1:  0  [n]   0    2  (1)#0  e
+2:  1  [r]   2    *  (0)#1  1
+real: qq
+END
+end_case
+
+# lambda - rho = (1,0) is the doubled weight (2,0) + 2rho = (4,2); the
+# largest element carries the canonical involution of its class.
+begin_case "test on SU(2,1): a weight of a rank 2 lattice at a canonical involution"
+stdin_is <<'END'
+test
+A2 sc c
+1
+5
+1 0
+END
+expect_stdout <<END
+${BANNER}${SU21}${ASK2}Weight (1/2)[ 4, 2 ] converted to (1/2)[ 2, 0 ]
+Height is 2
+Standard normal final limit representations:
+R0: [ 2, 0 ]@(0,0)#1 [2]
+Standardized expression for [ 2, 0 ]@(0,0)#1:
+ + R0
+real: qq
+END
+end_case
+
 finish
