@@ -13,7 +13,6 @@
 #include "io/interactive.h"
 #include "io/ioutils.h"
 #include "io/prettyprint.h"
-#include "gkmod/kgb.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
@@ -114,17 +113,9 @@ void poscoroots_rootbasis_f() {
   listInRootBasis(rs, true);
 }
 
-// The check of one real form in the test run: its KGB set is built whole
-// and over the Cartan classes of the real form.
-bool checkRealForm(realredgp::RealReductiveGroup& G_R) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
-  const kgb::KGB whole(G_R, bitmap::BitMap(G.numCartanClasses()));
-  const kgb::KGB partial(G_R, G.Cartan_set(G_R.realForm()));
-  return whole.size() == partial.size();
-}
-
 // Builds a complex group (compact inner class) for every covering of every
-// semisimple Lie type of the rank asked, and checks each real form.
+// semisimple Lie type of the rank asked, and checks for each real form that
+// its two KGB constructions agree.
 void testrun_f() {
   const unsigned long rank =
       interactive::get_bounded_int(interactive::common_input(), "rank: ", 17);
@@ -140,7 +131,7 @@ void testrun_f() {
       complexredgp::ComplexReductiveGroup G(rd, matrix::Matrix<int>(rd.rank()));
       for (std::size_t j = 0; j < G.numRealForms(); ++j) {
         realredgp::RealReductiveGroup G_R(G, j);
-        if (!checkRealForm(G_R))
+        if (!examine(G_R))
           std::cout << "Failure at real form " << j << std::endl;
       }
       std::cout << count;
