@@ -127,4 +127,26 @@ empty: qq
 END
 end_case
 
+begin_case "the listings and testrun are reachable from the real mode"
+stdin_is <<'END'
+realform
+A1 sc s
+1
+posroots_rootbasis
+
+testrun
+1
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: (weak) real forms are:
+0: su(2)
+1: sl(2,R)
+enter your choice: real: ${OUT}[1]
+real: rank: Testing agreement of kgb and KGB:
+A1
+1,2.
+real: qq
+END
+end_case
+
 finish
