@@ -127,6 +127,34 @@ empty: qq
 END
 end_case
 
+# One covering per subgroup of the centre: Z/4 for A3 (three), Z/2 for B3,
+# C3 and A1.G2, Z/6 for A1.A2 (four), (Z/2)^2 for A1.B2 (five), (Z/2)^3 for
+# A1.A1.A1 (sixteen).
+begin_case "testrun of rank 3"
+stdin_is <<'END'
+testrun
+3
+END
+expect_stdout <<END
+${BANNER}empty: rank: Testing agreement of kgb and KGB:
+A3
+1,2,3.
+B3
+1,2.
+C3
+1,2.
+A1.A2
+1,2,3,4.
+A1.B2
+1,2,3,4,5.
+A1.G2
+1,2.
+A1.A1.A1
+1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16.
+empty: qq
+END
+end_case
+
 begin_case "the listings and testrun are reachable from the real mode"
 stdin_is <<'END'
 realform
