@@ -20,6 +20,7 @@
 #include "structure/cartanclass.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
+#include "structure/weylsize.h"
 
 namespace vorel {
 namespace {
@@ -203,6 +204,158 @@ TEST(RealWeylTest, ComplexGroupHasComplexFactor) {
             "\n"
             "generators for W^C:\n"
             "1,2\n");
+}
+
+TEST(RealWeylTest, FundamentalClassOfEqualRankInnerClasses) {
+  // no real and no complex roots at the fundamental class: the real Weyl
+  // group is A.W_ic, and the block stabilizer equals it for every dual form
+  const Group table[] = {
+      {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
+      {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
+      {"C3", "s", testgroups::Adjoint},         {"D4", "s", testgroups::SimplyConnected},
+      {"G2", "s", testgroups::SimplyConnected}, {"F4", "s", testgroups::SimplyConnected},
+      {"E7", "s", testgroups::Adjoint}};
+  for (const Group& row : table) {
+    const auto G = testgroups::group(row.type, row.innerClass, row.lattice);
+    const cartanclass::CartanClass& cc = G->cartan(0);
+    const bitmap::BitMap duals = G->dual_real_forms(0);
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
+      SCOPED_TRACE(std::string(row.type) + row.innerClass + " rf " + std::to_string(rf));
+      const realweyl::RealWeyl rw = realWeylAt(*G, rf, 0);
+      EXPECT_TRUE(rw.complexRoots().empty());
+      EXPECT_TRUE(rw.realRoots().empty());
+      EXPECT_TRUE(rw.realCompactRoots().empty());
+      EXPECT_EQ(rw.rankA_r(), 0u);
+      size::SizeType size;
+      realweyl::realWeylSize(size, rw);
+      size::SizeType expected = weylsize::weylSize(rw.compactType());
+      expected[0] += static_cast<signed char>(rw.rankA());
+      EXPECT_EQ(size, expected);
+      for (auto it = duals.begin(); it != duals.end(); ++it) {
+        const std::size_t k = position(G->dual_real_labels(0), *it);
+        size::SizeType stabilizer;
+        realweyl::blockStabilizerSize(stabilizer,
+                                      realWeylAt(*G, rf, 0, cc.dualFiber().weakRealRep(k)));
+        EXPECT_EQ(stabilizer, size);
+      }
+    }
+  }
+}
+
+TEST(RealWeylTest, EveryPieceTrivialPrintsFourTrivialLines) {
+  // SL(2,R) at its compact Cartan: the root is noncompact and its coroot
+  // is not 0 in the fiber group
+  const auto G = testgroups::group("A1", "s");
+  std::size_t split = 0;
+  while (G->Cartan_set(split).size() != 2)
+    ++split;
+  const realweyl::RealWeyl rw = realWeylAt(*G, split, 0);
+  const realweyl::RealWeylGenerators gens(rw, G->cartan(0), G->rootDatum());
+  std::ostringstream out;
+  realweyl_io::printRealWeyl(out, rw, gens);
+  EXPECT_EQ(out.str(),
+            "real weyl group is W^C.((A.W_ic) x W^R), where:\n"
+            "W^C is trivial\n"
+            "A is trivial\n"
+            "W_ic is trivial\n"
+            "W^R is trivial\n"
+            "\n");
+}
+
+// The dual real Weyl group and block stabilizer reports: their titles, body
+// lines and the order and headings of the generator lists.
+TEST(RealWeylTest, DualAndStabilizerReportsOfRankOne) {
+  // at the split Cartan of SL(2,R) the real root is compact for one dual
+  // form (W_rc is W(A1)) and noncompact with its coroot 0 in the dual
+  // fiber group for the other (A_r has rank 1)
+  const auto G = testgroups::group("A1", "s");
+  std::size_t split = 0;
+  while (G->Cartan_set(split).size() != 2)
+    ++split;
+  const std::size_t last = G->numCartanClasses() - 1;
+  const cartanclass::CartanClass& cc = G->cartan(last);
+  std::vector<std::string> dualReports, stabilizers;
+  const bitmap::BitMap duals = G->dual_real_forms(last);
+  for (auto it = duals.begin(); it != duals.end(); ++it) {
+    const std::size_t k = position(G->dual_real_labels(last), *it);
+    const realweyl::RealWeyl rw = realWeylAt(*G, split, last, cc.dualFiber().weakRealRep(k));
+    const realweyl::RealWeylGenerators gens(rw, cc, G->rootDatum());
+    std::ostringstream dual, stabilizer;
+    realweyl_io::printDualRealWeyl(dual, rw, gens);
+    realweyl_io::printBlockStabilizer(stabilizer, rw, gens);
+    dualReports.push_back(dual.str());
+    stabilizers.push_back(stabilizer.str());
+  }
+  std::sort(dualReports.begin(), dualReports.end());
+  std::sort(stabilizers.begin(), stabilizers.end());
+  EXPECT_EQ(dualReports, (std::vector<std::string>{
+                             "dual real weyl group is W^C.(W^I x (A.W_rc)), where:\n"
+                             "W^C is trivial\n"
+                             "W^I is trivial\n"
+                             "A is an elementary abelian 2-group of rank 1\n"
+                             "W_rc is trivial\n"
+                             "\n"
+                             "generators for A_r\n"
+                             "1\n",
+                             "dual real weyl group is W^C.(W^I x (A.W_rc)), where:\n"
+                             "W^C is trivial\n"
+                             "W^I is trivial\n"
+                             "A is trivial\n"
+                             "W_rc is a Weyl group of type A1\n"
+                             "\n"
+                             "generators for W_rc:\n"
+                             "1\n"}));
+  EXPECT_EQ(stabilizers, (std::vector<std::string>{
+                             "block stabilizer is W^C.((A_i.W_ic) x (A_r.W_rc)), where:\n"
+                             "W^C is trivial\n"
+                             "A_i is trivial\n"
+                             "W_ic is trivial\n"
+                             "A_r is an elementary abelian 2-group of rank 1\n"
+                             "W_rc is trivial\n"
+                             "\n"
+                             "generators for A_r\n"
+                             "1\n",
+                             "block stabilizer is W^C.((A_i.W_ic) x (A_r.W_rc)), where:\n"
+                             "W^C is trivial\n"
+                             "A_i is trivial\n"
+                             "W_ic is trivial\n"
+                             "A_r is trivial\n"
+                             "W_rc is a Weyl group of type A1\n"
+                             "\n"
+                             "generators for W_rc:\n"
+                             "1\n"}));
+
+  // PGL(2,R) at its compact Cartan: W^I in the dual report, A_i in the
+  // stabilizer
+  const auto PGL = testgroups::group("A1", "s", testgroups::Adjoint);
+  split = 0;
+  while (PGL->Cartan_set(split).size() != 2)
+    ++split;
+  const realweyl::RealWeyl compact = realWeylAt(*PGL, split, 0);
+  const realweyl::RealWeylGenerators compactGens(compact, PGL->cartan(0), PGL->rootDatum());
+  std::ostringstream dualAtCompact;
+  realweyl_io::printDualRealWeyl(dualAtCompact, compact, compactGens);
+  EXPECT_EQ(dualAtCompact.str(),
+            "dual real weyl group is W^C.(W^I x (A.W_rc)), where:\n"
+            "W^C is trivial\n"
+            "W^I is a Weyl group of type A1\n"
+            "A is trivial\n"
+            "W_rc is trivial\n"
+            "\n"
+            "generators for W^I:\n"
+            "1\n");
+  std::ostringstream stabilizerAtCompact;
+  realweyl_io::printBlockStabilizer(stabilizerAtCompact, compact, compactGens);
+  EXPECT_EQ(stabilizerAtCompact.str(),
+            "block stabilizer is W^C.((A_i.W_ic) x (A_r.W_rc)), where:\n"
+            "W^C is trivial\n"
+            "A_i is an elementary abelian 2-group of rank 1\n"
+            "W_ic is trivial\n"
+            "A_r is trivial\n"
+            "W_rc is trivial\n"
+            "\n"
+            "generators for A_i\n"
+            "1\n");
 }
 
 }  // namespace
