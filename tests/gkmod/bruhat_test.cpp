@@ -115,6 +115,59 @@ TEST(BruhatTest, KGBOrdersAreGradedAndContainTheAscents) {
   }
 }
 
+TEST(BruhatTest, RealBlockOrdersAreBuiltOnceAndGraded) {
+  const Form forms[] = {{"A1", "s"}, {"A2", "c"}, {"B2", "s"}, {"G2", "s"}, {"A3", "s"}};
+  for (const Form& form : forms) {
+    const auto G = testgroups::group(form.type, form.innerClass);
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        SCOPED_TRACE(std::string(form.type) + form.innerClass + " rf " + std::to_string(rf) +
+                     " drf " + std::to_string(drf));
+        blocks::Block block(*G, rf, drf, false);
+        EXPECT_EQ(block.bruhatOrder(), nullptr);
+        EXPECT_EQ(block.state() & 1u, 0u);
+        block.fillBruhat();
+        const bruhat::BruhatOrder* order = block.bruhatOrder();
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(block.state() & 1u, 1u);
+        block.fillBruhat();  // builds nothing
+        EXPECT_EQ(block.bruhatOrder(), order);
+        ASSERT_EQ(order->size(), block.size());
+        for (blocks::BlockIndex z = 0; z < block.size(); ++z) {
+          bool descends = false;  // a C-, r1 or r2 descent
+          for (std::size_t s = 0; s < block.rank(); ++s) {
+            const auto v = block.descentValue(s, z);
+            descends = descends || v == descents::DescentStatus::ComplexDescent ||
+                       v == descents::DescentStatus::RealTypeI ||
+                       v == descents::DescentStatus::RealTypeII;
+          }
+          if (!descends) {
+            EXPECT_TRUE(order->hasse(z).empty()) << z;
+          }
+          for (std::uint64_t u : order->hasse(z))
+            EXPECT_EQ(block.length(u) + 1, block.length(z)) << u << " < " << z;
+        }
+      }
+  }
+}
+
+TEST(BruhatTest, BlockOfSp4RAndTheSplitDualForm) {
+  // r2 descents alone (element 11) give the first inverse Cayley transform;
+  // an i2 ascent below a C- descent (element 9) gives both Cayley transforms
+  const auto G = testgroups::group("C2", "s");
+  std::size_t split = 0;
+  while (G->Cartan_set(split).size() != G->numCartanClasses())
+    ++split;
+  std::size_t dualSplit = 0;
+  while (G->dual_Cartan_set(dualSplit).size() != G->numCartanClasses())
+    ++dualSplit;
+  const blocks::Block block(*G, split, dualSplit, false);
+  ASSERT_EQ(block.size(), 12u);
+  EXPECT_EQ(bruhat::blockHasse(block),
+            (bruhat::Hasse{{}, {}, {}, {}, {0, 1}, {0, 2}, {1, 3}, {4, 5}, {4, 6}, {4, 5, 6},
+                           {7, 8, 9}, {9}}));
+}
+
 TEST(BruhatTest, SL2RealOrder) {
   // SL(2,R): two closed orbits below the open one
   const auto G = testgroups::group("A1", "s");
