@@ -293,6 +293,43 @@ main: qq
 END
 end_case
 
+begin_case "dual real forms, block sizes, Cartan matrix and coroots of Spin(5)"
+stdin_is <<'END'
+showdualforms
+B2 sc s
+blocksizes
+cmatrix
+simplecoroots
+poscoroots
+
+showrealforms
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: (weak) dual real forms are:
+0: sp(2)
+1: sp(1,1)
+2: sp(4,R)
+main:    0   0   1
+   0   0   4
+   1   5  12
+main:    2  -2
+  -1   2
+main: [1,0]
+[0,1]
+
+main: ${OUT}[1,0]
+[0,1]
+[2,1]
+[1,1]
+
+main: (weak) real forms are:
+0: so(5)
+1: so(4,1)
+2: so(3,2)
+main: qq
+END
+end_case
+
 begin_case "dualkgb lists the KGB set of the split dual form of SL(2)"
 stdin_is <<'END'
 dualkgb
