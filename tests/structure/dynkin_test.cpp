@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -15,20 +16,7 @@ using lietype::LieType;
 using lietype::SimpleLieType;
 using matrix::Matrix;
 
-LieType parse(const std::string& text) {  // "A2.T1" style
-  LieType result;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char letter = text[i++];
-    std::size_t rank = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-      rank = 10 * rank + (text[i++] - '0');
-    result.push_back(SimpleLieType(letter, rank));
-    if (i < text.size() && text[i] == '.')
-      ++i;
-  }
-  return result;
-}
+using testsupport::parse;  // "A2.T1" style
 
 std::string str(const LieType& t) {
   std::string s;

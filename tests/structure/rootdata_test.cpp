@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "structure/dynkin.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -27,20 +28,7 @@ using rootdata::RootSet;
 using rootdata::RootSystem;
 typedef std::vector<Vector<int> > List;
 
-LieType parse(const std::string& text) {  // "A2.T1" style
-  LieType result;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char letter = text[i++];
-    std::size_t rank = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-      rank = 10 * rank + (text[i++] - '0');
-    result.push_back(SimpleLieType(letter, rank));
-    if (i < text.size() && text[i] == '.')
-      ++i;
-  }
-  return result;
-}
+using testsupport::parse;  // "A2.T1" style
 
 RootDatum simplyConnected(const std::string& type) {
   const LieType t = parse(type);
