@@ -18,19 +18,7 @@ namespace vorel {
 namespace {
 
 using testing::Console;
-
-struct Group {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  explicit Group(const std::string& line) {
-    Console console(line + "\n");
-    interactive::getInteractive(G, I);
-  }
-  ~Group() {
-    delete I;
-    delete G;
-  }
-};
+using testing::Group;
 
 // SL(2): the compact Cartan carries both real forms (adjoint fiber element 0,
 // the noncompact root, is the split form sl(2,R), user number 1) and its

@@ -1,11 +1,16 @@
-// Test helper: standard input read from a string, standard output and
-// standard error captured, for as long as the object lives.
+// Test helpers: standard input read from a string, standard output and
+// standard error captured, for as long as the object lives; a complex group
+// read through the group dialogue.
 #ifndef VOREL_TESTS_IO_CONSOLE_H
 #define VOREL_TESTS_IO_CONSOLE_H
 
 #include <iostream>
 #include <sstream>
 #include <string>
+
+#include "io/complexredgp_io.h"
+#include "io/interactive.h"
+#include "structure/complexredgp.h"
 
 namespace vorel {
 namespace testing {
@@ -36,6 +41,21 @@ class Console {
 
   std::string out() const { return d_out.str(); }
   std::string err() const { return d_err.str(); }
+};
+
+// A complex group and its interface from one answer line of the group
+// dialogue.
+struct Group {
+  complexredgp::ComplexReductiveGroup* G = nullptr;
+  complexredgp_io::Interface* I = nullptr;
+  explicit Group(const std::string& line) {
+    Console console(line + "\n");
+    interactive::getInteractive(G, I);
+  }
+  ~Group() {
+    delete I;
+    delete G;
+  }
 };
 
 }  // namespace testing

@@ -18,21 +18,7 @@ namespace vorel {
 namespace {
 
 using testing::Console;
-
-// A complex group and its interface from one answer line of the group
-// dialogue.
-struct Group {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  explicit Group(const std::string& line) {
-    Console console(line + "\n");
-    interactive::getInteractive(G, I);
-  }
-  ~Group() {
-    delete I;
-    delete G;
-  }
-};
+using testing::Group;
 
 std::vector<std::string> names(const realform_io::Interface& rfi) {
   std::vector<std::string> result;

@@ -20,19 +20,7 @@ namespace vorel {
 namespace {
 
 using testing::Console;
-
-struct Group {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  explicit Group(const std::string& line) {
-    Console console(line + "\n");
-    interactive::getInteractive(G, I);
-  }
-  ~Group() {
-    delete I;
-    delete G;
-  }
-};
+using testing::Group;
 
 std::size_t count(const std::string& text, const std::string& word) {
   std::size_t n = 0;
