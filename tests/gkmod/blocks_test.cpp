@@ -127,11 +127,7 @@ TEST(Block, DualMapPairsDualStatuses) {
   EXPECT_EQ(blocks::dual_map(pgl2, sl2), std::vector<BlockIndex>({2, 0, 1}));
 }
 
-struct GroupCase {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+using testgroups::GroupCase;
 
 const GroupCase groupCases[] = {
     {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},

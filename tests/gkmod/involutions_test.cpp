@@ -40,11 +40,7 @@ std::set<weyl::WeylElt> searchAll(const weyl::WeylGroup& W, const weyl::WeylInte
   return result;
 }
 
-struct Case {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+typedef testgroups::GroupCase Case;
 
 const Case cases[] = {
     {"A1", "s", testgroups::SimplyConnected}, {"T1", "c", testgroups::SimplyConnected},

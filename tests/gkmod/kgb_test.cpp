@@ -26,11 +26,7 @@ using kgb::KGB;
 using kgb::KGBIndex;
 using kgb::UndefKGB;
 
-struct Case {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+typedef testgroups::GroupCase Case;
 
 // Every simple type of rank at most 4 with each of its inner classes, on
 // both lattices, and the exceptional groups.

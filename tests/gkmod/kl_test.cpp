@@ -489,11 +489,7 @@ std::size_t thicketElements(const Block& b) {
   return count;
 }
 
-struct GroupCase {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+using testgroups::GroupCase;
 
 TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
   const GroupCase cases[] = {

@@ -40,11 +40,7 @@ realweyl::RealWeyl realWeylAt(ComplexReductiveGroup& G, std::size_t rf, std::siz
   return realweyl::RealWeyl(cc, cc.fiber().weakRealRep(k), y, G.rootDatum(), G.weylGroup());
 }
 
-struct Group {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+typedef testgroups::GroupCase Group;
 
 TEST(RealWeylTest, OrderTimesKGBCountIsOrderOfW) {
   using testgroups::Adjoint;

@@ -19,11 +19,7 @@ using complexredgp::CartanNbr;
 using complexredgp::ComplexReductiveGroup;
 using complexredgp::RealFormNbr;
 
-struct Case {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+typedef testgroups::GroupCase Case;
 
 // Every simple type of rank at most 4 with its inner classes, on both
 // lattices, some products, a complex group and a torus.

@@ -17,11 +17,7 @@ using complexredgp::CartanNbr;
 using complexredgp::ComplexReductiveGroup;
 using tits::EnrichedTitsGroup;
 
-struct Case {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+typedef testgroups::GroupCase Case;
 
 const Case cases[] = {
     {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},

@@ -34,6 +34,14 @@ inline lietype::LieType parseType(const std::string& text) {
 
 enum Lattice { SimplyConnected, Adjoint };
 
+// One row of a table of groups: the type, the inner class letters and the
+// lattice.
+struct GroupCase {
+  const char* type;
+  const char* innerClass;
+  Lattice lattice;
+};
+
 // The root datum of the type: the simply connected lattice (the weight
 // lattice) or the adjoint one (the root lattice, spanned by the simple roots;
 // torus factors keep their unit coordinates).

@@ -40,11 +40,7 @@ struct Computed {
   }
 };
 
-struct GroupCase {
-  const char* type;
-  const char* innerClass;
-  testgroups::Lattice lattice;
-};
+using testgroups::GroupCase;
 
 TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
   const GroupCase cases[] = {
