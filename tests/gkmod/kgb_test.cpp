@@ -50,10 +50,7 @@ const Case cases[] = {
     {"A1.A1", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
 };
 
-std::string name(const Case& c) {
-  return std::string(c.type) + " " + c.innerClass +
-         (c.lattice == testgroups::Adjoint ? " adjoint" : " simply connected");
-}
+using testgroups::name;
 
 std::unique_ptr<KGB> fullKGB(realredgp::RealReductiveGroup& G_R) {
   return std::unique_ptr<KGB>(

@@ -38,10 +38,7 @@ const Case cases[] = {
     {"T2", "c", testgroups::SimplyConnected},
 };
 
-std::string name(const Case& c) {
-  return std::string(c.type) + " " + c.innerClass +
-         (c.lattice == testgroups::Adjoint ? " adjoint" : " simply connected");
-}
+using testgroups::name;
 
 // The set S of classes of an n-class group with every c replaced by n-1-c.
 bitmap::BitMap reversed(const bitmap::BitMap& S) {

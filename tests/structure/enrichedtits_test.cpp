@@ -29,10 +29,7 @@ const Case cases[] = {
     {"B2.T1", "sc", testgroups::SimplyConnected},
 };
 
-std::string name(const Case& c) {
-  return std::string(c.type) + " " + c.innerClass +
-         (c.lattice == testgroups::Adjoint ? " adjoint" : " simply connected");
-}
+using testgroups::name;
 
 // The position of rf in the real labels of class c.
 std::size_t localForm(const ComplexReductiveGroup& G, CartanNbr c, std::size_t rf) {

@@ -42,6 +42,12 @@ struct GroupCase {
   Lattice lattice;
 };
 
+// "A2 s adjoint", "B2.T1 sc simply connected": the row as text, for messages.
+inline std::string name(const GroupCase& c) {
+  return std::string(c.type) + " " + c.innerClass +
+         (c.lattice == Adjoint ? " adjoint" : " simply connected");
+}
+
 // The root datum of the type: the simply connected lattice (the weight
 // lattice) or the adjoint one (the root lattice, spanned by the simple roots;
 // torus factors keep their unit coordinates).
