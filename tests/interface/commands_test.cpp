@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../io/console.h"
 #include "utilities/error.h"
 
 namespace {
@@ -14,17 +15,7 @@ namespace {
 using namespace vorel;
 using commands::CommandMode;
 
-// Swaps a stream's buffer for the lifetime of the object.
-class Redirect {
- public:
-  Redirect(std::ios& stream, std::streambuf* buffer)
-      : stream_(stream), saved_(stream.rdbuf(buffer)) {}
-  ~Redirect() { stream_.rdbuf(saved_); }
-
- private:
-  std::ios& stream_;
-  std::streambuf* saved_;
-};
+using vorel::testing::Redirect;
 
 std::string journal;  // what the mode functions and commands did, in order
 bool refuseLower = false;

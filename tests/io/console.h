@@ -1,6 +1,6 @@
-// Test helpers: standard input read from a string, standard output and
-// standard error captured, for as long as the object lives; a complex group
-// read through the group dialogue.
+// Test helpers: one stream's buffer swapped; standard input read from a
+// string, standard output and standard error captured, for as long as the
+// object lives; a complex group read through the group dialogue.
 #ifndef VOREL_TESTS_IO_CONSOLE_H
 #define VOREL_TESTS_IO_CONSOLE_H
 
@@ -14,6 +14,18 @@
 
 namespace vorel {
 namespace testing {
+
+// Swaps a stream's buffer for the lifetime of the object.
+class Redirect {
+ public:
+  Redirect(std::ios& stream, std::streambuf* buffer)
+      : stream_(stream), saved_(stream.rdbuf(buffer)) {}
+  ~Redirect() { stream_.rdbuf(saved_); }
+
+ private:
+  std::ios& stream_;
+  std::streambuf* saved_;
+};
 
 class Console {
   std::istringstream d_in;

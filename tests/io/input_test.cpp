@@ -6,22 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "console.h"
+
 namespace {
 
 using vorel::input::InputBuffer;
 using vorel::input::hasQuestionMark;
 
-// Swaps a stream's buffer for the lifetime of the object.
-class Redirect {
- public:
-  Redirect(std::ios& stream, std::streambuf* buffer)
-      : stream_(stream), saved_(stream.rdbuf(buffer)) {}
-  ~Redirect() { stream_.rdbuf(saved_); }
-
- private:
-  std::ios& stream_;
-  std::streambuf* saved_;
-};
+using vorel::testing::Redirect;
 
 struct QuestionCase {
   const char* line;
