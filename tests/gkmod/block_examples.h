@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "gkmod/blocks.h"
 #include "gkmod/descents.h"
 #include "gkmod/kl.h"
+#include "gkmod/klsupport.h"
 #include "structure/weyl.h"
 #include "utilities/matrix.h"
 
@@ -413,6 +415,19 @@ inline std::string inversionFailure(const kl::KLContext& klc, const kl::KLContex
     }
   return "";
 }
+
+// A block with its KL support and its filled KL context.
+struct Computed {
+  std::unique_ptr<blocks::Block> block;
+  std::unique_ptr<klsupport::KLSupport> support;
+  std::unique_ptr<kl::KLContext> context;
+  explicit Computed(blocks::BlockData data)
+      : block(new blocks::Block(std::move(data))),
+        support(new klsupport::KLSupport(*block)),
+        context(new kl::KLContext(*support)) {
+    context->fill();
+  }
+};
 
 }  // namespace examples
 }  // namespace vorel

@@ -32,17 +32,7 @@ using blocks::Block;
 using wgraph::WGraph;
 typedef std::string Bytes;
 
-struct Computed {
-  std::unique_ptr<Block> block;
-  std::unique_ptr<klsupport::KLSupport> support;
-  std::unique_ptr<kl::KLContext> context;
-  explicit Computed(blocks::BlockData data)
-      : block(new Block(std::move(data))),
-        support(new klsupport::KLSupport(*block)),
-        context(new kl::KLContext(*support)) {
-    context->fill();
-  }
-};
+using examples::Computed;
 
 struct Files {
   Bytes block, matrix, polynomials;

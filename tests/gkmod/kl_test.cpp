@@ -63,17 +63,7 @@ using kl::KLContext;
 using klsupport::KLSupport;
 
 // A block with its support and filled context.
-struct Computed {
-  std::unique_ptr<Block> block;
-  std::unique_ptr<KLSupport> support;
-  std::unique_ptr<KLContext> context;
-  explicit Computed(blocks::BlockData data)
-      : block(new Block(std::move(data))),
-        support(new KLSupport(*block)),
-        context(new KLContext(*support)) {
-    context->fill();
-  }
-};
+using examples::Computed;
 
 // Every stored polynomial is distinct, and the store starts with 0 and 1.
 void expectStoreSound(const KLContext& klc) {

@@ -43,17 +43,7 @@ extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch
 namespace vorel {
 namespace {
 
-struct Computed {
-  std::unique_ptr<blocks::Block> block;
-  std::unique_ptr<klsupport::KLSupport> support;
-  std::unique_ptr<kl::KLContext> context;
-  explicit Computed(blocks::BlockData data)
-      : block(new blocks::Block(std::move(data))),
-        support(new klsupport::KLSupport(*block)),
-        context(new kl::KLContext(*support)) {
-    context->fill();
-  }
-};
+using examples::Computed;
 
 TEST(KLIo, OneElement) {
   Computed c(examples::singleBlock(examples::DS::ImaginaryCompact, 0));
