@@ -11,6 +11,7 @@
 #include "structure/lietype.h"
 #include "structure/prerootdata.h"
 #include "structure/rootdata.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -21,15 +22,7 @@ using tits::TorusPart;
 using weyl::Generator;
 typedef matrix::Matrix<int> IntMatrix;
 
-rootdata::RootDatum rootDatum(const lietype::LieType& type, bool adjoint) {
-  IntMatrix C = type.Cartan_matrix();
-  std::vector<matrix::Vector<int> > basis =
-      matrix::standard_basis<int>(type.rank());
-  if (adjoint)
-    for (std::size_t i = 0; i < type.rank(); ++i)
-      if (type.Cartan_entry(i, i) != 0) basis[i] = C.row(i);
-  return rootdata::RootDatum(prerootdata::PreRootDatum(type, basis));
-}
+using testsupport::rootDatum;
 
 weyl::WeylInterface identityTwist(std::size_t n) {
   weyl::WeylInterface t;

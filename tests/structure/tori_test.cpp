@@ -12,6 +12,7 @@
 #include "structure/prerootdata.h"
 #include "structure/rootdata.h"
 #include "structure/topology.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -155,17 +156,7 @@ TEST(RealTorus, EdgeCases) {
   EXPECT_EQ(std::abs(m[0]), 1);
 }
 
-// Root data from a Lie type: simply connected (standard basis) or adjoint
-// (the simple roots as basis).
-rootdata::RootDatum rootDatum(const lietype::LieType& type, bool adjoint) {
-  IntMatrix C = type.Cartan_matrix();
-  std::vector<matrix::Vector<int> > basis =
-      matrix::standard_basis<int>(type.rank());
-  if (adjoint)
-    for (std::size_t i = 0; i < type.rank(); ++i)
-      if (type.Cartan_entry(i, i) != 0) basis[i] = C.row(i);
-  return rootdata::RootDatum(prerootdata::PreRootDatum(type, basis));
-}
+using testsupport::rootDatum;
 
 TEST(Connectivity, ComponentGroupsOfSplitGroups) {
   struct Case {

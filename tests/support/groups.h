@@ -1,11 +1,16 @@
-// Helpers shared by the unit tests: Lie types written as text.
+// Helpers shared by the unit tests: Lie types written as text, root data
+// of a Lie type.
 #ifndef VOREL_TESTS_SUPPORT_GROUPS_H
 #define VOREL_TESTS_SUPPORT_GROUPS_H
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "structure/lietype.h"
+#include "structure/prerootdata.h"
+#include "structure/rootdata.h"
+#include "utilities/matrix.h"
 
 namespace vorel {
 namespace testsupport {
@@ -24,6 +29,18 @@ inline lietype::LieType parse(const std::string& text) {
       ++i;
   }
   return result;
+}
+
+// Root data from a Lie type: simply connected (standard basis) or adjoint
+// (the simple roots as basis).
+inline rootdata::RootDatum rootDatum(const lietype::LieType& type, bool adjoint) {
+  matrix::Matrix<int> C = type.Cartan_matrix();
+  std::vector<matrix::Vector<int> > basis =
+      matrix::standard_basis<int>(type.rank());
+  if (adjoint)
+    for (std::size_t i = 0; i < type.rank(); ++i)
+      if (type.Cartan_entry(i, i) != 0) basis[i] = C.row(i);
+  return rootdata::RootDatum(prerootdata::PreRootDatum(type, basis));
 }
 
 }  // namespace testsupport
