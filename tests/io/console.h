@@ -1,6 +1,7 @@
 // Test helpers: one stream's buffer swapped; standard input read from a
 // string, standard output and standard error captured, for as long as the
-// object lives; a complex group read through the group dialogue.
+// object lives; a complex group read through the group dialogue; a Lie type
+// read from one line.
 #ifndef VOREL_TESTS_IO_CONSOLE_H
 #define VOREL_TESTS_IO_CONSOLE_H
 
@@ -9,7 +10,9 @@
 #include <string>
 
 #include "io/complexredgp_io.h"
+#include "io/input.h"
 #include "io/interactive.h"
+#include "io/interactive_lietype.h"
 #include "structure/complexredgp.h"
 
 namespace vorel {
@@ -69,6 +72,15 @@ struct Group {
     delete G;
   }
 };
+
+// The Lie type read from one line by the Lie type reader.
+inline lietype::LieType parse(const std::string& line) {
+  input::InputBuffer buf;
+  buf.str(line);
+  lietype::LieType lt;
+  interactive_lietype::readLieType(lt, buf);
+  return lt;
+}
 
 }  // namespace testing
 }  // namespace vorel

@@ -22,13 +22,7 @@ namespace {
 using testing::Console;
 typedef std::vector<matrix::Vector<int> > Basis;
 
-lietype::LieType parse(const std::string& line) {
-  input::InputBuffer buf;
-  buf.str(line);
-  lietype::LieType lt;
-  interactive_lietype::readLieType(lt, buf);
-  return lt;
-}
+using testing::parse;
 
 // Asks the lattice of the Lie type with `rest` left on the type line and
 // the console's lines typed.

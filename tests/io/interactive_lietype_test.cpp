@@ -21,13 +21,7 @@ std::string text(const lietype::LieType& lt) {
   return s.str();
 }
 
-lietype::LieType parse(const std::string& line) {
-  input::InputBuffer buf;
-  buf.str(line);
-  lietype::LieType lt;
-  interactive_lietype::readLieType(lt, buf);
-  return lt;
-}
+using testing::parse;
 
 struct TypeCase {
   const char* input;
