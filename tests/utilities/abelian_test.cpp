@@ -11,6 +11,7 @@
 
 #include "utilities/bitmap.h"
 #include "utilities/matrix.h"
+#include "../support/matrices.h"
 
 namespace vorel {
 namespace {
@@ -51,23 +52,7 @@ GrpNbr plus(GrpNbr x, GrpNbr y, const GroupType& t) {
   return number(a, t);
 }
 
-// Determinant by expansion along the first row (small matrices only).
-long long determinant(const matrix::Matrix<int>& M) {
-  const std::size_t n = M.numRows();
-  if (n == 0)
-    return 1;
-  long long det = 0;
-  for (std::size_t j = 0; j < n; ++j) {
-    matrix::Matrix<int> minor(n - 1, n - 1);
-    for (std::size_t i = 1; i < n; ++i)
-      for (std::size_t k = 0, l = 0; k < n; ++k)
-        if (k != j)
-          minor(i - 1, l++) = M(i, k);
-    const long long term = M(0, j) * determinant(minor);
-    det += j % 2 == 0 ? term : -term;
-  }
-  return det;
-}
+using testsupport::determinant;  // by expansion along the first row
 
 std::set<GrpNbr> members(const BitMap& B) { return std::set<GrpNbr>(B.begin(), B.end()); }
 

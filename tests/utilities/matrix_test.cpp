@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "../support/matrices.h"
 
 namespace vorel {
 namespace {
@@ -26,23 +27,7 @@ Matrix<int> fromRows(const std::vector<std::vector<int> >& rows) {
   return M;
 }
 
-// Determinant by expansion along the first row (small matrices only).
-long long determinant(const Matrix<int>& M) {
-  const std::size_t n = M.numRows();
-  if (n == 0)
-    return 1;
-  long long det = 0;
-  for (std::size_t j = 0; j < n; ++j) {
-    Matrix<int> minor(n - 1, n - 1);
-    for (std::size_t i = 1; i < n; ++i)
-      for (std::size_t k = 0, l = 0; k < n; ++k)
-        if (k != j)
-          minor(i - 1, l++) = M(i, k);
-    const long long term = M(0, j) * determinant(minor);
-    det += j % 2 == 0 ? term : -term;
-  }
-  return det;
-}
+using testsupport::determinant;  // by expansion along the first row
 
 // The adjugate: adj(M)(i, j) = (-1)^(i+j) det(M without row j and column i).
 Matrix<int> adjugate(const Matrix<int>& M) {

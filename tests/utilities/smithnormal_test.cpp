@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "utilities/matrix.h"
+#include "../support/matrices.h"
 
 namespace vorel {
 namespace {
@@ -64,23 +65,7 @@ Matrix<int> cartan(char type, std::size_t n) {
   return C;
 }
 
-// Determinant by expansion along the first row (small matrices only).
-long long determinant(const Matrix<int>& M) {
-  const std::size_t n = M.numRows();
-  if (n == 0)
-    return 1;
-  long long det = 0;
-  for (std::size_t j = 0; j < n; ++j) {
-    Matrix<int> minor(n - 1, n - 1);
-    for (std::size_t i = 1; i < n; ++i)
-      for (std::size_t k = 0, l = 0; k < n; ++k)
-        if (k != j)
-          minor(i - 1, l++) = M(i, k);
-    const long long term = M(0, j) * determinant(minor);
-    det += j % 2 == 0 ? term : -term;
-  }
-  return det;
-}
+using testsupport::determinant;  // by expansion along the first row
 
 // All subsets of size k of 0..n-1, as sorted lists.
 void subsets(std::size_t n, std::size_t k, std::vector<std::vector<std::size_t> >& out,
