@@ -24,11 +24,7 @@ typedef matrix::Matrix<int> IntMatrix;
 
 using testsupport::rootDatum;
 
-weyl::WeylInterface identityTwist(std::size_t n) {
-  weyl::WeylInterface t;
-  for (std::size_t i = 0; i < n; ++i) t[i] = static_cast<unsigned char>(i);
-  return t;
-}
+using testsupport::identityTwist;
 
 // A Tits group with its root datum and Weyl group, theta = 1.
 struct Setting {

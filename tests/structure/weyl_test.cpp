@@ -17,6 +17,7 @@
 #include "structure/weylsize.h"
 #include "utilities/hashtable.h"
 #include "utilities/setutils.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -449,11 +450,7 @@ TEST(WeylGroup, ActionOnWeights) {
 // ---------------------------------------------------------------------------
 // Twisted Weyl groups
 
-weyl::WeylInterface identityTwist(std::size_t n) {
-  weyl::WeylInterface t;
-  for (std::size_t i = 0; i < n; ++i) t[i] = static_cast<unsigned char>(i);
-  return t;
-}
+using testsupport::identityTwist;
 
 weyl::WeylInterface reversal(std::size_t n) {
   weyl::WeylInterface t;

@@ -1,5 +1,5 @@
 // Helpers shared by the unit tests: Lie types written as text, root data
-// of a Lie type.
+// of a Lie type, the identity twist.
 #ifndef VOREL_TESTS_SUPPORT_GROUPS_H
 #define VOREL_TESTS_SUPPORT_GROUPS_H
 
@@ -10,6 +10,7 @@
 #include "structure/lietype.h"
 #include "structure/prerootdata.h"
 #include "structure/rootdata.h"
+#include "structure/weyl.h"
 #include "utilities/matrix.h"
 
 namespace vorel {
@@ -41,6 +42,13 @@ inline rootdata::RootDatum rootDatum(const lietype::LieType& type, bool adjoint)
     for (std::size_t i = 0; i < type.rank(); ++i)
       if (type.Cartan_entry(i, i) != 0) basis[i] = C.row(i);
   return rootdata::RootDatum(prerootdata::PreRootDatum(type, basis));
+}
+
+// The twist fixing each of the first n generators.
+inline weyl::WeylInterface identityTwist(std::size_t n) {
+  weyl::WeylInterface t;
+  for (std::size_t i = 0; i < n; ++i) t[i] = static_cast<unsigned char>(i);
+  return t;
 }
 
 }  // namespace testsupport
