@@ -1,7 +1,7 @@
 // Test helpers: one stream's buffer swapped; standard input read from a
 // string, standard output and standard error captured, for as long as the
 // object lives; a complex group read through the group dialogue; a Lie type
-// read from one line.
+// read from one line and written back.
 #ifndef VOREL_TESTS_IO_CONSOLE_H
 #define VOREL_TESTS_IO_CONSOLE_H
 
@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "io/basic_io.h"
 #include "io/complexredgp_io.h"
 #include "io/input.h"
 #include "io/interactive.h"
@@ -80,6 +81,13 @@ inline lietype::LieType parse(const std::string& line) {
   lietype::LieType lt;
   interactive_lietype::readLieType(lt, buf);
   return lt;
+}
+
+// The Lie type as the output operator writes it.
+inline std::string text(const lietype::LieType& lt) {
+  std::ostringstream s;
+  s << lt;
+  return s.str();
 }
 
 }  // namespace testing

@@ -15,11 +15,7 @@ namespace {
 
 using testing::Console;
 
-std::string text(const lietype::LieType& lt) {
-  std::ostringstream s;
-  s << lt;
-  return s.str();
-}
+using testing::text;
 
 using testing::parse;
 

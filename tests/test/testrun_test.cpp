@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../io/console.h"
 #include "io/basic_io.h"
 
 namespace vorel {
@@ -26,11 +27,7 @@ using testrun::CoveringIterator;
 using testrun::LieTypeIterator;
 using testrun::SubgroupIterator;
 
-std::string text(const lietype::LieType& t) {
-  std::ostringstream out;
-  out << t;
-  return out.str();
-}
+using testing::text;
 
 std::vector<std::string> allTypes(testrun::Category c, std::uint64_t rank) {
   std::vector<std::string> result;
