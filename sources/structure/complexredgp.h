@@ -201,6 +201,10 @@ class ComplexReductiveGroup {
   void realPass();
 };
 
+// The position of rf in the labels of a class (the local weak real form of
+// rf there). Throws std::logic_error when rf is not among them.
+std::size_t labelPosition(const std::vector<RealFormNbr>& labels, RealFormNbr rf);
+
 // The twist of the distinguished involution theta: entry i is the position
 // of the simple root theta(alpha_i), for i below the semisimple rank. Throws
 // std::logic_error when theta(alpha_i) is not a simple root.

@@ -14,30 +14,6 @@ namespace complexredgp {
 
 namespace {
 
-// The vector of the ambient space that the element x of the subquotient Q
-// stands for: the combination, by the bits of x, of the space basis vectors
-// at the positions of the relative support.
-tits::TorusPart lift(const subquotient::Subquotient& Q, unsigned long x) {
-  tits::TorusPart result(Q.rank());
-  const bitset::BitSet<16> support = Q.support();
-  unsigned k = 0;
-  for (bitset::BitSet<16>::iterator it = support.begin(); it(); ++it, ++k)
-    if ((x >> k) & 1)
-      result += Q.space().basis(*it);
-  return result;
-}
-
-// The position of rf in labels (the local weak real form of rf). Throws
-// std::logic_error when rf is not among them (the class does not carry it).
-std::size_t localForm(const std::vector<RealFormNbr>& labels, RealFormNbr rf) {
-  std::size_t k = 0;
-  while (k < labels.size() and labels[k] != rf)
-    ++k;
-  if (k == labels.size())
-    throw std::logic_error("real form not carried by the Cartan class");
-  return k;
-}
-
 // The labels of the weak real forms of F for the forms carried by a class:
 // F's weak real form of each carried form h is read off the torus part
 // representatives[h] (adjoint Tits group of bG) over the involution tw.
@@ -55,7 +31,7 @@ void labelForms(std::vector<RealFormNbr>& labels, const tits::BasedTitsGroup& bG
     g.set(j, bG.grading(a, simpleImaginary[j]));
   const subquotient::Subquotient& adjoint = F.adjointFiberGroup();
   tits::TorusPart base(representatives[0], rank);
-  base += lift(adjoint, F.gradingRep(g));
+  base += adjoint.fromBasis(F.gradingRep(g));
 
   for (bitmap::BitMap::iterator h = carried.begin(); h(); ++h) {
     const tits::TorusPart v = tits::TorusPart(representatives[*h], rank) + base;
@@ -180,12 +156,12 @@ std::uint64_t strongClassSize(const cartanclass::Fiber& F, std::size_t k) {
 
 std::uint64_t ComplexReductiveGroup::fiberSize(RealFormNbr rf, CartanNbr c) {
   const cartanclass::CartanClass& cc = cartan(c);
-  return strongClassSize(cc.fiber(), localForm(d_Cartan[c].real_labels, rf));
+  return strongClassSize(cc.fiber(), labelPosition(d_Cartan[c].real_labels, rf));
 }
 
 std::uint64_t ComplexReductiveGroup::dualFiberSize(RealFormNbr drf, CartanNbr c) {
   const cartanclass::CartanClass& cc = cartan(c);
-  return strongClassSize(cc.dualFiber(), localForm(d_Cartan[c].dual_real_labels, drf));
+  return strongClassSize(cc.dualFiber(), labelPosition(d_Cartan[c].dual_real_labels, drf));
 }
 
 std::uint64_t ComplexReductiveGroup::KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans) {
@@ -218,7 +194,7 @@ std::uint64_t ComplexReductiveGroup::numInvolutions() {
 
 bitmap::BitMap ComplexReductiveGroup::noncompactPosRootSet(RealFormNbr rf, CartanNbr c) {
   const cartanclass::Fiber& F = cartan(c).fiber();
-  const std::size_t k = localForm(d_Cartan[c].real_labels, rf);
+  const std::size_t k = labelPosition(d_Cartan[c].real_labels, rf);
   bitmap::BitMap result = F.noncompactRoots(F.weakRealRep(k));
   result &= d_rootDatum.posRootSet();
   return result;
@@ -238,6 +214,15 @@ cartanclass::AdjointFiberElt makeRepresentative(const gradings::Grading& g,
   if (not bitvector::firstSolution(x, columns, bitvector::BitVector<16>(g ^ g0, rl.size())))
     return 0;
   return x.data().to_ulong();
+}
+
+std::size_t labelPosition(const std::vector<RealFormNbr>& labels, RealFormNbr rf) {
+  std::size_t k = 0;
+  while (k < labels.size() and labels[k] != rf)
+    ++k;
+  if (k == labels.size())
+    throw std::logic_error("real form not carried by the Cartan class");
+  return k;
 }
 
 }  // namespace complexredgp

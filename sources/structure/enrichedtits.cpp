@@ -14,27 +14,10 @@ namespace tits {
 
 namespace {
 
-// The vector of (Z/2)^n that the element x of the subquotient Q stands for.
-TorusPart lift(const subquotient::Subquotient& Q, unsigned long x) {
-  TorusPart result(Q.rank());
-  const bitset::BitSet<16> support = Q.support();
-  unsigned k = 0;
-  for (bitset::BitSet<16>::iterator it = support.begin(); it(); ++it, ++k)
-    if ((x >> k) & 1)
-      result += Q.space().basis(*it);
-  return result;
-}
-
 // The local weak real form of rf on class c (its position in the labels).
 std::size_t localForm(const complexredgp::ComplexReductiveGroup& G, complexredgp::CartanNbr c,
                       complexredgp::RealFormNbr rf) {
-  const std::vector<complexredgp::RealFormNbr>& labels = G.real_labels(c);
-  std::size_t k = 0;
-  while (k < labels.size() and labels[k] != rf)
-    ++k;
-  if (k == labels.size())
-    throw std::logic_error("real form not carried by the Cartan class");
-  return k;
+  return complexredgp::labelPosition(G.real_labels(c), rf);
 }
 
 }  // namespace
@@ -63,7 +46,7 @@ TitsElt EnrichedTitsGroup::naive_seed(complexredgp::ComplexReductiveGroup& G,
                                       complexredgp::CartanNbr c) const {
   const cartanclass::Fiber& F = G.cartan(c).fiber();
   const cartanclass::StrongRealFormRep& rep = F.strongRepresentative(localForm(G, c, rf));
-  return TitsElt(lift(F.fiberGroup(), rep.first), G.involution_of_Cartan(c));
+  return TitsElt(F.fiberGroup().fromBasis(rep.first), G.involution_of_Cartan(c));
 }
 
 TitsElt EnrichedTitsGroup::grading_seed(complexredgp::ComplexReductiveGroup& G,
@@ -127,7 +110,7 @@ TitsElt EnrichedTitsGroup::backtrack_seed(const complexredgp::ComplexReductiveGr
   for (unsigned long j = 0; j < F.fiberSize(); ++j) {
     if (strong(j) != target)
       continue;
-    const TorusPart candidate = lift(F.fiberGroup(), j);
+    const TorusPart candidate = F.fiberGroup().fromBasis(j);
     const TitsElt b(candidate, weyl::Identity);
     bool noncompact = true;
     for (std::size_t i = 0; i < roots.size() and noncompact; ++i)

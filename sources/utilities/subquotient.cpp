@@ -39,6 +39,15 @@ bitvector::BitVector<16> Subquotient::toBasis(const bitvector::BitVector<16>& v)
   return result;
 }
 
+bitvector::BitVector<16> Subquotient::fromBasis(unsigned long x) const {
+  bitvector::BitVector<16> result(rank());
+  unsigned k = 0;
+  for (bitset::BitSet<16>::iterator it = d_relSupport.begin(); it(); ++it, ++k)
+    if ((x >> k) & 1)
+      result += d_space.basis(*it);
+  return result;
+}
+
 void subquotientMap(bitvector::BitMatrix& result, const Subquotient& S, const Subquotient& T,
                     const bitvector::BitMatrix& M) {
   result.resize(T.dimension(), 0);

@@ -67,6 +67,9 @@ class Subquotient {
   // For v in V: the coordinates of its class on the subquotient's basis
   // (size dimension()). Vectors of W give 0.
   bitvector::BitVector<16> toBasis(const bitvector::BitVector<16>& v) const;
+  // The vector of V (size rank()) that the element x stands for: the sum of
+  // the basis vectors of V at the relative support selected by the bits of x.
+  bitvector::BitVector<16> fromBasis(unsigned long x) const;
 };
 
 // result := the matrix (dim T rows) of the map S -> T induced by M, which must

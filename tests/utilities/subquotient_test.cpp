@@ -137,6 +137,12 @@ TEST(Subquotient, ToBasisIsAnIsomorphismOfTheQuotient) {
       EXPECT_EQ(Q.toBasis(word(v ^ u, n)), c + Q.toBasis(word(u, n)));  // linear
     }
     EXPECT_EQ(classes.size(), std::size_t(1) << Q.dimension());  // onto
+    for (std::uint64_t x = 0; x < (std::uint64_t(1) << Q.dimension()); ++x) {
+      const BV lifted = Q.fromBasis(x);  // a vector of V standing for x
+      EXPECT_EQ(lifted.size(), n);
+      EXPECT_EQ(V.count(lifted.data().to_ulong()), 1u);
+      EXPECT_EQ(Q.toBasis(lifted).data().to_ulong(), x);
+    }
   }
 }
 
