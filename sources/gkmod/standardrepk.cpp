@@ -91,9 +91,24 @@ Cartan_info makeCartanInfo(const matrix::Matrix<int>& theta) {
   return ci;
 }
 
-// Symmetric pairing helper: <v, beta^vee>.
-int pairing(const rootdata::RootDatum& rd, const matrix::Vector<int>& v, rootdata::RootNbr beta) {
-  return rd.coroot(beta).scalarProduct(v);
+// theta.v + v in 64 bits.
+std::vector<std::int64_t> plusTheta(const matrix::Matrix<int>& theta, const matrix::Vector<int>& v) {
+  std::vector<std::int64_t> w(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    std::int64_t x = v[i];
+    for (std::size_t j = 0; j < v.size(); ++j)
+      x += static_cast<std::int64_t>(theta(i, j)) * v[j];
+    w[i] = x;
+  }
+  return w;
+}
+
+// <w, c> in 64 bits.
+std::int64_t pairing64(const matrix::Vector<int>& c, const std::vector<std::int64_t>& w) {
+  std::int64_t x = 0;
+  for (std::size_t i = 0; i < w.size(); ++i)
+    x += c[i] * w[i];
+  return x;
 }
 
 }  // namespace
@@ -198,11 +213,13 @@ tits::TitsElt KhatContext::titsElt(const StandardRepK& rep) const {
 level KhatContext::height(const StandardRepK& rep) const {
   const rootdata::RootDatum& rd = rootDatum();
   const matrix::Vector<int> v = lift(rep);
-  matrix::Vector<int> w = cartan(rep.d_cartan).involution().apply(v);
-  w += v;
+  const matrix::Matrix<int>& theta = cartan(rep.d_cartan).involution();
+  const std::vector<std::int64_t> w = plusTheta(theta, v);
   level sum = 0;
-  for (std::size_t beta = rd.numPosRoots(); beta < rd.numRoots(); ++beta)
-    sum += static_cast<level>(std::abs(pairing(rd, w, beta)));
+  for (std::size_t beta = rd.numPosRoots(); beta < rd.numRoots(); ++beta) {
+    const std::int64_t x = pairing64(rd.coroot(beta), w);
+    sum += static_cast<level>(x < 0 ? -x : x);
+  }
   return sum >> 1;
 }
 
@@ -251,24 +268,29 @@ const proj_info& KhatContext::get_projection(bitset::BitSet<16> S) {
 
 level KhatContext::height_bound(const matrix::Vector<int>& lambda) {
   const rootdata::RootDatum& rd = rootDatum();
+  const std::size_t n = lambda.size();
   bitset::BitSet<16> S;
-  matrix::Vector<int> w;
-  int d = 1;
+  std::vector<std::int64_t> w(n);
+  std::int64_t d = 1;
   while (true) {
     const proj_info& pi = get_projection(S);
-    w = pi.projection.apply(lambda);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::int64_t x = 0;
+      for (std::size_t j = 0; j < n; ++j)
+        x += static_cast<std::int64_t>(pi.projection(i, j)) * lambda[j];
+      w[i] = x;
+    }
     d = pi.denom;
     bitset::BitSet<16> T;
     for (std::size_t i = 0; i < rd.semisimpleRank(); ++i)
-      if (not S.test(i) and rd.simpleCoroot(i).scalarProduct(w) < 0)
+      if (not S.test(i) and pairing64(rd.simpleCoroot(i), w) < 0)
         T.set(i);
     if (T.none())
       break;
     S |= T;
   }
-  const int a = rd.dual_twoRho().scalarProduct(w);
-  const std::uint32_t num = static_cast<std::uint32_t>(a) + 2 * static_cast<std::uint32_t>(d) - 1;
-  return num / (2 * static_cast<std::uint32_t>(d));
+  const std::int64_t a = pairing64(rd.dual_twoRho(), w);  // >= 0: w is dominant
+  return static_cast<level>((a + 2 * d - 1) / (2 * d));
 }
 
 // Printing.

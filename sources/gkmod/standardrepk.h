@@ -39,7 +39,14 @@ class RealReductiveGroup;
 namespace standardrepk {
 
 typedef std::uint32_t seq_no;  // number of a module in a pool
-typedef std::uint32_t level;   // a height or a height bound
+typedef std::uint64_t level;   // a height or a height bound
+
+// The largest absolute value of an entry of lambda - rho that the K-type
+// computations accept: every weight they derive from such a parameter (Weyl
+// conjugates, shifts by sums of roots, their pairings with coroots) stays
+// far inside the range of int; heights and height bounds are summed in 64
+// bits.
+constexpr int weight_limit = 100000;
 typedef std::pair<matrix::Vector<int>, bitset::BitSet<16> > HCParam;  // (free, torsion)
 
 class KhatContext;

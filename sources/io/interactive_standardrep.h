@@ -8,12 +8,20 @@
 namespace vorel {
 namespace interactive {
 
-// Asks "Choose KGB element: " (a number below the size of khc's KGB set),
-// writes "2rho = " and 2rho on standard output, asks "Give lambda-rho: "
-// (one integer per lattice coordinate), both on the standard module buffer,
-// and returns the module of the doubled weight 2(lambda-rho) + 2rho at the
-// Tits element of the chosen KGB element. Throws error::InputError when an
-// answer is "?" or the weight line is unusable.
+// Writes "2rho = " and 2rho of rd on standard output, asks "Give
+// lambda-rho: " (one integer per lattice coordinate) on the standard module
+// buffer and returns the doubled weight 2(lambda-rho) + 2rho. An entry of
+// absolute value above standardrepk::weight_limit is refused: "sorry, the
+// entries of lambda-rho must lie between -L and L" on standard output, then
+// error::InputError. Throws error::InputError also when the answer is "?"
+// or the line is unusable.
+matrix::Vector<int> get_doubled_weight(const rootdata::RootDatum& rd);
+
+// Asks "Choose KGB element: " (a number below the size of khc's KGB set)
+// on the standard module buffer, then the weight as get_doubled_weight
+// does, and returns the module of that doubled weight at the Tits element
+// of the chosen KGB element. Throws error::InputError as the two questions
+// do.
 standardrepk::StandardRepK get_standardrep(const standardrepk::KhatContext& khc);
 
 }  // namespace interactive

@@ -1,6 +1,7 @@
 // The K-type and KGB test commands of the real mode.
 #include "test/ktypecmds.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -74,13 +75,8 @@ void test_f() {
     const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
     const unsigned long x =
         interactive::get_bounded_int(interactive::sr_input(), "Choose KGB element: ", kgb->size());
-    std::cout << "2rho = ";
-    prettyprint::printVector(std::cout, rd.twoRho(), 2) << std::endl;
-    matrix::Vector<int> lambda =
-        interactive::get_weight(interactive::sr_input(), "Give lambda-rho: ", rd.rank());
+    const matrix::Vector<int> lambda = interactive::get_doubled_weight(rd);
     KhatContext khc(G_R, *kgb);
-    lambda *= 2;
-    lambda += rd.twoRho();
     const StandardRepK rep = khc.std_rep(lambda, kgb->titsElt(x));
     std::cout << "Weight (1/2)";
     prettyprint::printVector(std::cout, lambda, 2) << " converted to (1/2)";
@@ -121,21 +117,9 @@ void sub_KGB_f() {
 
 void trivial_f() {
   realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  const rootdata::RootDatum& rd = G_R.rootDatum();
   const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
   KhatContext khc(G_R, *kgb);
-  const StandardRepK rep = khc.std_rep(rd.twoRho(), kgb->titsElt(kgb->size() - 1));
-  weyl::WeylWord word;
-  const standardrepk::PSalgebra P = khc.theta_stable_parabolic(rep, word);
-  const std::vector<kgb::KGBIndex> X = khc.sub_KGB(P);
-  standardrepk::combination S = khc.zero();
-  if (not X.empty()) {
-    const std::size_t L = kgb->length(X.back());
-    for (kgb::KGBIndex x : X) {
-      const long long sign = ((L - kgb->length(x)) & 1) ? -1 : 1;
-      S.add_multiple(khc.standardize(khc.std_rep(rd.twoRho(), kgb->titsElt(x))), sign);
-    }
-  }
+  const standardrepk::combination S = trivial(khc);
   printFolded(std::cout, comboText(khc, S, false));
 }
 
@@ -192,6 +176,16 @@ bool finalModuleAndBound(KhatContext& khc, standardrepk::seq_no& n, standardrepk
   return true;
 }
 
+// Width 3 while every entry takes at most two characters; otherwise the
+// widest entry plus one blank, so that entries never run together.
+unsigned long columnWidth(const matrix::Matrix<long>& M) {
+  std::size_t widest = 0;
+  for (std::size_t i = 0; i < M.numRows(); ++i)
+    for (std::size_t j = 0; j < M.numColumns(); ++j)
+      widest = std::max(widest, std::to_string(M(i, j)).size());
+  return std::max<std::size_t>(3, widest + 1);
+}
+
 void Ktypemat_f() {
   realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
@@ -216,7 +210,7 @@ void Ktypemat_f() {
   }
   const matrix::Matrix<long> M = standardrepk::inverse_lower_triangular(R);
   file << "Matrix of K-type multiplicites:\n";
-  prettyprint::printMatrix(file.stream(), M, 3);
+  prettyprint::printMatrix(file.stream(), M, columnWidth(M));
 }
 
 void mod_lattice_f() {
@@ -274,6 +268,21 @@ void examine_f() {
 }
 
 }  // namespace
+
+standardrepk::combination trivial(KhatContext& khc) {
+  const kgb::KGB& kgb = khc.kgb();
+  const matrix::Vector<int>& twoRho = khc.rootDatum().twoRho();
+  std::size_t L = 0;
+  for (kgb::KGBIndex x = 0; x < kgb.size(); ++x)
+    if (kgb.length(x) > L)
+      L = kgb.length(x);
+  standardrepk::combination S = khc.zero();
+  for (kgb::KGBIndex x = 0; x < kgb.size(); ++x) {
+    const long long sign = ((L - kgb.length(x)) & 1) ? -1 : 1;
+    S.add_multiple(khc.standardize(khc.std_rep(twoRho, kgb.titsElt(x))), sign);
+  }
+  return S;
+}
 
 bool examine(realredgp::RealReductiveGroup& G_R) {
   const kgb::KGB full(G_R, bitmap::BitMap());

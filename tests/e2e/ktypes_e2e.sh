@@ -230,4 +230,84 @@ real: qq
 END
 end_case
 
+# The trivial representation is the alternating sum, over all KGB elements,
+# of the modules at rho: on SU(2,1) the limit at weight 0 (whose lowest
+# K-type is trivial), two principal series and three discrete series; on
+# SL(2,C) the two standard modules.
+begin_case "trivial on SU(2,1) and on the complex group SL(2,C)"
+stdin_is <<'END'
+realform
+A2 sc c
+1
+trivial
+type
+A1.A1 sc C
+trivial
+END
+expect_stdout <<END
+${BANNER}${SU21}real:  + [ 0, 0 ]@(0,0)#0 - [ 2, 8 ]@(0,0)#1 - [ 2,-4 ]@(0,0)#1 + [ 2, 2 ]@(0,0)#0 
+ + [ 2, 2 ]@(1,0)#0 + [ 2, 2 ]@(0,1)#0
+real: Lie type: main: there is a unique real form: sl(2,C)
+ + [ 2,-2 ]@(0,0)#0 - [ 2, 2 ]@(0,0)#0
+real: qq
+END
+end_case
+
+# At KGB element 0 (compact Cartan) the height of lambda - rho = (m,0) is
+# the sum of |2m+2|, |2| and |2m+4|, i.e. 4m+8: 4000000008 for m = 10^9,
+# beyond 32 bits; such a weight is refused, m = 10^5 gives 400008.
+begin_case "large weights: refused beyond 100000 with the session going on, exact at 100000"
+stdin_is <<'END'
+test
+A2 sc c
+1
+0
+1000000000 0
+Ktypeform
+0
+0 -100001
+test
+0
+100000 0
+END
+expect_stdout <<END
+${BANNER}${SU21}${ASK2}sorry, the entries of lambda-rho must lie between -100000 and 100000
+real: ${ASK2}sorry, the entries of lambda-rho must lie between -100000 and 100000
+real: ${ASK2}Weight (1/2)[200002, 2 ] converted to (1/2)[200002, 2 ]
+Height is 400008
+Standard normal final limit representations:
+R0: [200002, 2 ]@(0,0)#0 [400008]
+Standardized expression for [200002, 2 ]@(0,0)#0:
+ + R0
+real: qq
+END
+expect_stderr <<'END'
+aborted
+aborted
+END
+end_case
+
+# Ktypemat with entries of three digits: the 205 x 205 matrix of the
+# principal series of SL(3,R) up to height 820. Every field is four wide
+# (the widest entry, 103, plus one blank); the first row is the unit row.
+CASES=$((CASES + 1))
+KTM_DIR=$(mktemp -d)
+printf 'type\nA2 sc s\nKtypemat\n2\n0 0\n820\n\nqq\n' |
+  (cd "$KTM_DIR" && "$BINARY" 2>/dev/null) |
+  sed -n '/^Matrix of K-type multiplicites:$/,/^real: /p' | sed '1d;$d' > "$KTM_DIR/matrix"
+KTM_FIRST=$(printf '   1'; for _ in $(seq 2 205); do printf '   0'; done)
+KTM_LAST=' 103 102 102 101 101 100 100  99  99  98  98  97  97  96  96  95  95  94  94  93'
+if [ "$(wc -l < "$KTM_DIR/matrix")" = 205 ] &&
+  [ "$(awk 'length($0) != 820' "$KTM_DIR/matrix" | wc -l)" = 0 ] &&
+  [ "$(head -1 "$KTM_DIR/matrix")" = "$KTM_FIRST" ] &&
+  [ "$(tail -1 "$KTM_DIR/matrix" | cut -c1-80)" = "$KTM_LAST" ] &&
+  [ "$(tail -1 "$KTM_DIR/matrix" | cut -c801-)" = '   3   2   2   1   1' ]; then
+  echo "ok   Ktypemat widens every column past two-digit entries"
+else
+  echo "FAIL Ktypemat widens every column past two-digit entries"
+  head -c 400 "$KTM_DIR/matrix"
+  FAILURES=$((FAILURES + 1))
+fi
+rm -rf "$KTM_DIR"
+
 finish

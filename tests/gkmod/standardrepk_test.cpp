@@ -249,7 +249,7 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
 }
 
 TEST(TriangularSystems, InversesAndErrors) {
-  std::vector<unsigned> h(4, 0);
+  std::vector<standardrepk::level> h(4, 0);
   const standardrepk::graded_compare cmp(&h);
   auto comb = [&cmp](std::vector<std::pair<unsigned, long long> > terms) {
     combination c(cmp);
