@@ -199,27 +199,21 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
     d_realFormPartition = partition::Partition(squareClass, tags::UnnormalizedTag());
   }
 
-  // strong real forms of each square class: orbits on the fiber group
+  // strong real forms of each square class: orbits on the fiber group, one
+  // partition per square class, each built when asked for
   {
     std::vector<gradings::Grading> fiberShift;  // grading change of fiber basis vector i
     for (std::size_t i = 0; i < fiberRank; ++i)
       fiberShift.push_back(bitvector::combination(d_gradingShifts, d_fiberMap.columns()[i]));
-    std::vector<bitset::BitSet<16> > mask(simpleImaginary.size());
-    std::vector<unsigned long> translation;
+    d_strongMask.resize(simpleImaginary.size());
     for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
       for (std::size_t i = 0; i < fiberRank; ++i)
         if (fiberShift[i].test(j))
-          mask[j].set(i);
-      translation.push_back(toNumber(
+          d_strongMask[j].set(i);
+      d_strongTranslation.push_back(toNumber(
           d_fiberGroup.toBasis(bitvector::BitVector<16>(rd.coroot(simpleImaginary[j])))));
     }
-    for (std::size_t c = 0; c < d_realFormPartition.classCount(); ++c) {
-      const gradings::Grading base =
-          grading(d_weakReal.classRep(d_realFormPartition.classRep(c)));
-      d_strongReal.push_back(partition::orbits(FiberAction(base, mask, translation),
-                                               simpleImaginary.size(),
-                                               std::size_t(1) << fiberRank));
-    }
+    d_strongReal.resize(d_realFormPartition.classCount());
   }
 
   // a strong real form over each weak real form
@@ -240,6 +234,17 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
                             static_cast<unsigned short>(c)));
     }
   }
+}
+
+const partition::Partition& Fiber::strongReal(std::size_t c) const {
+  partition::Partition& result = d_strongReal[c];
+  if (result.size() == 0) {
+    const gradings::Grading base = grading(d_weakReal.classRep(d_realFormPartition.classRep(c)));
+    partition::orbits(FiberAction(base, d_strongMask, d_strongTranslation),
+                      d_strongMask.size(), fiberSize())
+        .swap(result);
+  }
+  return result;
 }
 
 gradings::Grading Fiber::grading(AdjointFiberElt x) const {
@@ -270,7 +275,7 @@ AdjointFiberElt Fiber::toAdjoint(FiberElt x) const {
 
 unsigned short Fiber::toWeakReal(unsigned short k, unsigned short c) const {
   const unsigned long a = d_weakReal.classRep(d_realFormPartition.classRep(c));
-  const unsigned long b = toAdjoint(d_strongReal[c].classRep(k));
+  const unsigned long b = toAdjoint(strongReal(c).classRep(k));
   return static_cast<unsigned short>(d_weakReal(a ^ b));
 }
 

@@ -98,7 +98,12 @@ class Fiber {
   bitvector::BitMatrix d_fiberMap;               // fiber group -> adjoint fiber group
   partition::Partition d_weakReal;                   // of the adjoint fiber group
   partition::Partition d_realFormPartition;          // weak real forms into square classes
-  std::vector<partition::Partition> d_strongReal;    // of the fiber group, per square class
+  // the strong real forms of each square class, a partition of the fiber
+  // group built on the first request (empty until then), from the action of
+  // the simple imaginary reflections: a mask and a translation per root
+  mutable std::vector<partition::Partition> d_strongReal;
+  std::vector<bitset::BitSet<16> > d_strongMask;
+  std::vector<unsigned long> d_strongTranslation;
   std::vector<StrongRealFormRep> d_strongRealFormReps;  // per weak real form
 
  public:
@@ -147,8 +152,8 @@ class Fiber {
   const bitvector::BitMatrix& fiberMap() const { return d_fiberMap; }
   const partition::Partition& weakReal() const { return d_weakReal; }
   const partition::Partition& realFormPartition() const { return d_realFormPartition; }
-  const std::vector<partition::Partition>& strongReal() const { return d_strongReal; }
-  const partition::Partition& strongReal(std::size_t c) const { return d_strongReal[c]; }
+  // The strong real forms of square class c, built on the first request.
+  const partition::Partition& strongReal(std::size_t c) const;
   const std::vector<StrongRealFormRep>& strongRepresentatives() const {
     return d_strongRealFormReps;
   }
