@@ -172,18 +172,17 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
 
   // weak real forms: orbits of the imaginary Weyl group on the adjoint fiber
   {
-    std::vector<bitset::BitSet<16> > mask(simpleImaginary.size());
-    std::vector<unsigned long> translation;
+    d_weakMask.resize(simpleImaginary.size());
     for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
       for (std::size_t k = 0; k < adjointRank; ++k)
         if (d_gradingShifts[k].test(j))
-          mask[j].set(k);
+          d_weakMask[j].set(k);
       bitvector::BitVector<16> mAlpha(semisimpleRank);
       for (std::size_t i = 0; i < semisimpleRank; ++i)
         mAlpha.set(i, rd.bracket(rd.simpleRootNumber(i), simpleImaginary[j]) % 2 != 0);
-      translation.push_back(toNumber(d_adjointFiberGroup.toBasis(mAlpha)));
+      d_weakTranslation.push_back(toNumber(d_adjointFiberGroup.toBasis(mAlpha)));
     }
-    d_weakReal = partition::orbits(FiberAction(d_baseGrading, mask, translation),
+    d_weakReal = partition::orbits(FiberAction(d_baseGrading, d_weakMask, d_weakTranslation),
                                    simpleImaginary.size(), std::size_t(1) << adjointRank);
   }
 
@@ -247,6 +246,23 @@ const partition::Partition& Fiber::strongReal(std::size_t c) const {
   return result;
 }
 
+std::vector<AdjointFiberElt> Fiber::weakRealOrbit(std::size_t w) const {
+  const FiberAction action(d_baseGrading, d_weakMask, d_weakTranslation);
+  std::set<AdjointFiberElt> orbit;
+  std::vector<AdjointFiberElt> queue(1, weakRealRep(w));
+  orbit.insert(queue.front());
+  while (not queue.empty()) {
+    const AdjointFiberElt x = queue.back();
+    queue.pop_back();
+    for (std::size_t j = 0; j < d_weakMask.size(); ++j) {
+      const AdjointFiberElt y = action(j, x);
+      if (y < adjointFiberSize() and orbit.insert(y).second)
+        queue.push_back(y);
+    }
+  }
+  return std::vector<AdjointFiberElt>(orbit.begin(), orbit.end());
+}
+
 gradings::Grading Fiber::grading(AdjointFiberElt x) const {
   return d_baseGrading ^ bitvector::combination(d_gradingShifts, bitset::BitSet<16>(x));
 }
@@ -306,10 +322,8 @@ gradings::Grading specialGrading(const Fiber& fiber, std::size_t k,
                                  const rootdata::RootSystem& rs) {
   const RootList simpleRoots = rs.simpleRootList();
   std::set<gradings::Grading, gradings::GradingCompare> found;
-  const partition::Partition& weakReal = fiber.weakReal();
-  for (AdjointFiberElt x = 0; x < weakReal.size(); ++x)
-    if (weakReal(x) == k)
-      found.insert(restrictGrading(fiber.noncompactRoots(x), simpleRoots));
+  for (AdjointFiberElt x : fiber.weakRealOrbit(k))
+    found.insert(restrictGrading(fiber.noncompactRoots(x), simpleRoots));
   return *found.begin();
 }
 

@@ -97,6 +97,9 @@ class Fiber {
   std::vector<gradings::Grading> d_gradingShifts;    // the same on simple imaginary roots
   bitvector::BitMatrix d_fiberMap;               // fiber group -> adjoint fiber group
   partition::Partition d_weakReal;                   // of the adjoint fiber group
+  // the action of the simple imaginary reflections on the adjoint fiber
+  std::vector<bitset::BitSet<16> > d_weakMask;
+  std::vector<unsigned long> d_weakTranslation;
   partition::Partition d_realFormPartition;          // weak real forms into square classes
   // the strong real forms of each square class, a partition of the fiber
   // group built on the first request (empty until then), from the action of
@@ -172,6 +175,8 @@ class Fiber {
   std::size_t adjointFiberSize() const { return std::size_t(1) << adjointFiberRank(); }
   // The square class of weak real form w.
   std::size_t square_class(std::size_t w) const { return d_realFormPartition(w); }
+  // The adjoint fiber elements of weak real form w, in increasing order.
+  std::vector<AdjointFiberElt> weakRealOrbit(std::size_t w) const;
   // The least adjoint fiber element of weak real form w.
   AdjointFiberElt weakRealRep(std::size_t w) const { return d_weakReal.classRep(w); }
 };

@@ -379,9 +379,19 @@ bitmap::BitMap ComplexReductiveGroup::Cayley_predecessors(CartanNbr c) const {
 }
 
 weyl::WeylElt ComplexReductiveGroup::canonicalize(weyl::WeylElt& tw, GeneratorSet gens) const {
-  const cartanclass::InvolutionData id(*this, tw);
-  matrix::Vector<int> rhoReal = d_rootDatum.twoRho(id.real_roots());
-  matrix::Vector<int> rhoImaginary = d_rootDatum.twoRho(id.imaginary_roots());
+  // the real and imaginary roots of tw, without the simple systems of
+  // InvolutionData
+  const std::vector<rootdata::RootNbr> images =
+      d_rootDatum.extend_to_roots(twistedWeylGroup().simple_images(d_rootDatum, tw));
+  const std::size_t numRoots = d_rootDatum.numRoots();
+  bitmap::BitMap real(numRoots), imaginary(numRoots);
+  for (rootdata::RootNbr r = 0; r < numRoots; ++r)
+    if (images[r] == r)
+      imaginary.insert(r);
+    else if (r + images[r] + 1 == numRoots)
+      real.insert(r);
+  matrix::Vector<int> rhoReal = d_rootDatum.twoRho(real);
+  matrix::Vector<int> rhoImaginary = d_rootDatum.twoRho(imaginary);
   const weyl::TwistedWeylGroup& tW = twistedWeylGroup();
   weyl::WeylElt c;
 
