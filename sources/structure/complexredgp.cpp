@@ -320,7 +320,7 @@ const bitmap::BitMap& ComplexReductiveGroup::carried(CartanNbr c, bool dual) con
   if (result.capacity() == 0) {
     bitmap::BitMap forms(dual ? numDualRealForms() : numRealForms());
     if (info.class_pt != nullptr)
-      for (RealFormNbr rf : dual ? info.dual_real_labels : info.real_labels)
+      for (RealFormNbr rf : dual ? dual_real_labels(c) : real_labels(c))
         forms.insert(rf);
     else
       for (const FormPart& p : parts(c, dual))

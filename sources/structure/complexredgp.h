@@ -70,8 +70,9 @@ class ComplexReductiveGroup {
     std::vector<Transition> down;         // through positive real roots, in order
     std::vector<weyl::Generator> letters; // the words of the transitions
     cartanclass::CartanClass* class_pt;   // built on request, owned by the group
-    std::vector<RealFormNbr> real_labels;       // per weak real form of the fiber
-    std::vector<RealFormNbr> dual_real_labels;  // per weak real form of the dual fiber
+    // per weak real form of the fiber (dual fiber), once asked for
+    mutable std::vector<RealFormNbr> real_labels;
+    mutable std::vector<RealFormNbr> dual_real_labels;
     // the real forms (dual real forms) carried, once asked for
     mutable bitmap::BitMap rep;
     mutable bitmap::BitMap dual_rep;
@@ -166,13 +167,10 @@ class ComplexReductiveGroup {
   // capacity c.
   bitmap::BitMap Cayley_predecessors(CartanNbr c) const;
   // The group's real form number of each weak real form of the fiber (dual
-  // fiber) of class c; empty until the class object is built.
-  const std::vector<RealFormNbr>& real_labels(CartanNbr c) const {
-    return d_Cartan[c].real_labels;
-  }
-  const std::vector<RealFormNbr>& dual_real_labels(CartanNbr c) const {
-    return d_Cartan[c].dual_real_labels;
-  }
+  // fiber) of class c; empty until the class object is built, then computed
+  // on the first request.
+  const std::vector<RealFormNbr>& real_labels(CartanNbr c) const;
+  const std::vector<RealFormNbr>& dual_real_labels(CartanNbr c) const;
 
   // The sum of the positive real (imaginary) roots of the involution of tw.
   matrix::Vector<int> posRealRootSum(const weyl::WeylElt& tw) const;
@@ -193,8 +191,8 @@ class ComplexReductiveGroup {
 
   // The class object of class c, built by add_Cartan on first request.
   const cartanclass::CartanClass& cartan(CartanNbr c);
-  // Builds the class object of class c and fills its real and dual real
-  // labels; nothing when it exists. Propagates std::runtime_error
+  // Builds the class object of class c, whose real and dual real labels
+  // are computed when first asked for; nothing when it exists. Propagates std::runtime_error
   // "Representative of impossible grading requested".
   void add_Cartan(CartanNbr c);
   // Fill the real (dual real) labels of class c, whose object must exist:

@@ -94,16 +94,28 @@ const cartanclass::CartanClass& ComplexReductiveGroup::cartan(CartanNbr c) {
 void ComplexReductiveGroup::add_Cartan(CartanNbr c) {
   if (d_Cartan[c].class_pt != nullptr)
     return;
-  // everything is built aside, and installed only when complete
-  std::unique_ptr<cartanclass::CartanClass> cc(new cartanclass::CartanClass(
-      d_rootDatum, d_dualRootDatum, involutionMatrix(d_Cartan[c].tw)));
-  std::vector<RealFormNbr> labels, dualLabels;
-  realLabels(labels, c, cc->fiber());
-  dualRealLabels(dualLabels, c, cc->dualFiber());
-  C_info& info = d_Cartan[c];
-  info.real_labels.swap(labels);
-  info.dual_real_labels.swap(dualLabels);
-  info.class_pt = cc.release();
+  d_Cartan[c].class_pt = new cartanclass::CartanClass(d_rootDatum, d_dualRootDatum,
+                                                       involutionMatrix(d_Cartan[c].tw));
+}
+
+const std::vector<RealFormNbr>& ComplexReductiveGroup::real_labels(CartanNbr c) const {
+  const C_info& info = d_Cartan[c];
+  if (info.real_labels.empty() and info.class_pt != nullptr) {
+    std::vector<RealFormNbr> labels;
+    realLabels(labels, c, info.class_pt->fiber());
+    info.real_labels.swap(labels);
+  }
+  return info.real_labels;
+}
+
+const std::vector<RealFormNbr>& ComplexReductiveGroup::dual_real_labels(CartanNbr c) const {
+  const C_info& info = d_Cartan[c];
+  if (info.dual_real_labels.empty() and info.class_pt != nullptr) {
+    std::vector<RealFormNbr> labels;
+    dualRealLabels(labels, c, info.class_pt->dualFiber());
+    info.dual_real_labels.swap(labels);
+  }
+  return info.dual_real_labels;
 }
 
 void ComplexReductiveGroup::realLabels(std::vector<RealFormNbr>& labels, CartanNbr c,
@@ -146,12 +158,12 @@ std::uint64_t strongClassSize(const cartanclass::Fiber& F, std::size_t k) {
 
 std::uint64_t ComplexReductiveGroup::fiberSize(RealFormNbr rf, CartanNbr c) {
   const cartanclass::CartanClass& cc = cartan(c);
-  return strongClassSize(cc.fiber(), labelPosition(d_Cartan[c].real_labels, rf));
+  return strongClassSize(cc.fiber(), labelPosition(real_labels(c), rf));
 }
 
 std::uint64_t ComplexReductiveGroup::dualFiberSize(RealFormNbr drf, CartanNbr c) {
   const cartanclass::CartanClass& cc = cartan(c);
-  return strongClassSize(cc.dualFiber(), labelPosition(d_Cartan[c].dual_real_labels, drf));
+  return strongClassSize(cc.dualFiber(), labelPosition(dual_real_labels(c), drf));
 }
 
 std::uint64_t ComplexReductiveGroup::KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans) {
@@ -184,7 +196,7 @@ std::uint64_t ComplexReductiveGroup::numInvolutions() {
 
 bitmap::BitMap ComplexReductiveGroup::noncompactPosRootSet(RealFormNbr rf, CartanNbr c) {
   const cartanclass::Fiber& F = cartan(c).fiber();
-  const std::size_t k = labelPosition(d_Cartan[c].real_labels, rf);
+  const std::size_t k = labelPosition(real_labels(c), rf);
   bitmap::BitMap result = F.noncompactRoots(F.weakRealRep(k));
   result &= d_rootDatum.posRootSet();
   return result;
