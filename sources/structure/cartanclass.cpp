@@ -172,18 +172,17 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
 
   // weak real forms: orbits of the imaginary Weyl group on the adjoint fiber
   {
-    std::vector<bitset::BitSet<16> > mask(simpleImaginary.size());
-    std::vector<unsigned long> translation;
+    d_weakMask.resize(simpleImaginary.size());
     for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
       for (std::size_t k = 0; k < adjointRank; ++k)
         if (d_gradingShifts[k].test(j))
-          mask[j].set(k);
+          d_weakMask[j].set(k);
       bitvector::BitVector<16> mAlpha(semisimpleRank);
       for (std::size_t i = 0; i < semisimpleRank; ++i)
         mAlpha.set(i, rd.bracket(rd.simpleRootNumber(i), simpleImaginary[j]) % 2 != 0);
-      translation.push_back(toNumber(d_adjointFiberGroup.toBasis(mAlpha)));
+      d_weakTranslation.push_back(toNumber(d_adjointFiberGroup.toBasis(mAlpha)));
     }
-    d_weakReal = partition::orbits(FiberAction(d_baseGrading, mask, translation),
+    d_weakReal = partition::orbits(FiberAction(d_baseGrading, d_weakMask, d_weakTranslation),
                                    simpleImaginary.size(), std::size_t(1) << adjointRank);
   }
 
@@ -199,27 +198,21 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
     d_realFormPartition = partition::Partition(squareClass, tags::UnnormalizedTag());
   }
 
-  // strong real forms of each square class: orbits on the fiber group
+  // strong real forms of each square class: orbits on the fiber group, one
+  // partition per square class, each built when asked for
   {
     std::vector<gradings::Grading> fiberShift;  // grading change of fiber basis vector i
     for (std::size_t i = 0; i < fiberRank; ++i)
       fiberShift.push_back(bitvector::combination(d_gradingShifts, d_fiberMap.columns()[i]));
-    std::vector<bitset::BitSet<16> > mask(simpleImaginary.size());
-    std::vector<unsigned long> translation;
+    d_strongMask.resize(simpleImaginary.size());
     for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
       for (std::size_t i = 0; i < fiberRank; ++i)
         if (fiberShift[i].test(j))
-          mask[j].set(i);
-      translation.push_back(toNumber(
+          d_strongMask[j].set(i);
+      d_strongTranslation.push_back(toNumber(
           d_fiberGroup.toBasis(bitvector::BitVector<16>(rd.coroot(simpleImaginary[j])))));
     }
-    for (std::size_t c = 0; c < d_realFormPartition.classCount(); ++c) {
-      const gradings::Grading base =
-          grading(d_weakReal.classRep(d_realFormPartition.classRep(c)));
-      d_strongReal.push_back(partition::orbits(FiberAction(base, mask, translation),
-                                               simpleImaginary.size(),
-                                               std::size_t(1) << fiberRank));
-    }
+    d_strongReal.resize(d_realFormPartition.classCount());
   }
 
   // a strong real form over each weak real form
@@ -240,6 +233,34 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
                             static_cast<unsigned short>(c)));
     }
   }
+}
+
+const partition::Partition& Fiber::strongReal(std::size_t c) const {
+  partition::Partition& result = d_strongReal[c];
+  if (result.size() == 0) {
+    const gradings::Grading base = grading(d_weakReal.classRep(d_realFormPartition.classRep(c)));
+    partition::orbits(FiberAction(base, d_strongMask, d_strongTranslation),
+                      d_strongMask.size(), fiberSize())
+        .swap(result);
+  }
+  return result;
+}
+
+std::vector<AdjointFiberElt> Fiber::weakRealOrbit(std::size_t w) const {
+  const FiberAction action(d_baseGrading, d_weakMask, d_weakTranslation);
+  std::set<AdjointFiberElt> orbit;
+  std::vector<AdjointFiberElt> queue(1, weakRealRep(w));
+  orbit.insert(queue.front());
+  while (not queue.empty()) {
+    const AdjointFiberElt x = queue.back();
+    queue.pop_back();
+    for (std::size_t j = 0; j < d_weakMask.size(); ++j) {
+      const AdjointFiberElt y = action(j, x);
+      if (y < adjointFiberSize() and orbit.insert(y).second)
+        queue.push_back(y);
+    }
+  }
+  return std::vector<AdjointFiberElt>(orbit.begin(), orbit.end());
 }
 
 gradings::Grading Fiber::grading(AdjointFiberElt x) const {
@@ -270,7 +291,7 @@ AdjointFiberElt Fiber::toAdjoint(FiberElt x) const {
 
 unsigned short Fiber::toWeakReal(unsigned short k, unsigned short c) const {
   const unsigned long a = d_weakReal.classRep(d_realFormPartition.classRep(c));
-  const unsigned long b = toAdjoint(d_strongReal[c].classRep(k));
+  const unsigned long b = toAdjoint(strongReal(c).classRep(k));
   return static_cast<unsigned short>(d_weakReal(a ^ b));
 }
 
@@ -301,10 +322,8 @@ gradings::Grading specialGrading(const Fiber& fiber, std::size_t k,
                                  const rootdata::RootSystem& rs) {
   const RootList simpleRoots = rs.simpleRootList();
   std::set<gradings::Grading, gradings::GradingCompare> found;
-  const partition::Partition& weakReal = fiber.weakReal();
-  for (AdjointFiberElt x = 0; x < weakReal.size(); ++x)
-    if (weakReal(x) == k)
-      found.insert(restrictGrading(fiber.noncompactRoots(x), simpleRoots));
+  for (AdjointFiberElt x : fiber.weakRealOrbit(k))
+    found.insert(restrictGrading(fiber.noncompactRoots(x), simpleRoots));
   return *found.begin();
 }
 

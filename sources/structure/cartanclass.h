@@ -97,8 +97,16 @@ class Fiber {
   std::vector<gradings::Grading> d_gradingShifts;    // the same on simple imaginary roots
   bitvector::BitMatrix d_fiberMap;               // fiber group -> adjoint fiber group
   partition::Partition d_weakReal;                   // of the adjoint fiber group
+  // the action of the simple imaginary reflections on the adjoint fiber
+  std::vector<bitset::BitSet<16> > d_weakMask;
+  std::vector<unsigned long> d_weakTranslation;
   partition::Partition d_realFormPartition;          // weak real forms into square classes
-  std::vector<partition::Partition> d_strongReal;    // of the fiber group, per square class
+  // the strong real forms of each square class, a partition of the fiber
+  // group built on the first request (empty until then), from the action of
+  // the simple imaginary reflections: a mask and a translation per root
+  mutable std::vector<partition::Partition> d_strongReal;
+  std::vector<bitset::BitSet<16> > d_strongMask;
+  std::vector<unsigned long> d_strongTranslation;
   std::vector<StrongRealFormRep> d_strongRealFormReps;  // per weak real form
 
  public:
@@ -147,8 +155,8 @@ class Fiber {
   const bitvector::BitMatrix& fiberMap() const { return d_fiberMap; }
   const partition::Partition& weakReal() const { return d_weakReal; }
   const partition::Partition& realFormPartition() const { return d_realFormPartition; }
-  const std::vector<partition::Partition>& strongReal() const { return d_strongReal; }
-  const partition::Partition& strongReal(std::size_t c) const { return d_strongReal[c]; }
+  // The strong real forms of square class c, built on the first request.
+  const partition::Partition& strongReal(std::size_t c) const;
   const std::vector<StrongRealFormRep>& strongRepresentatives() const {
     return d_strongRealFormReps;
   }
@@ -167,6 +175,8 @@ class Fiber {
   std::size_t adjointFiberSize() const { return std::size_t(1) << adjointFiberRank(); }
   // The square class of weak real form w.
   std::size_t square_class(std::size_t w) const { return d_realFormPartition(w); }
+  // The adjoint fiber elements of weak real form w, in increasing order.
+  std::vector<AdjointFiberElt> weakRealOrbit(std::size_t w) const;
   // The least adjoint fiber element of weak real form w.
   AdjointFiberElt weakRealRep(std::size_t w) const { return d_weakReal.classRep(w); }
 };

@@ -1,6 +1,8 @@
 // The complex reductive group and the enumeration of its Cartan classes.
 #include "structure/complexredgp.h"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "structure/basedtits.h"
@@ -21,15 +23,7 @@ bool oddPairing(TorusBits a, TorusBits b) { return a.scalarProduct(b) != 0; }
 
 }  // namespace
 
-ComplexReductiveGroup::C_info::C_info(const ComplexReductiveGroup& G, const weyl::WeylElt& w,
-                                      CartanNbr n)
-    : tw(w),
-      rep(G.numRealForms()),
-      dual_rep(G.numDualRealForms()),
-      real_forms(G.numRealForms()),
-      dual_real_forms(G.numDualRealForms()),
-      below(n),
-      class_pt(nullptr) {}
+ComplexReductiveGroup::C_info::C_info(const weyl::WeylElt& w) : tw(w), class_pt(nullptr) {}
 
 ComplexReductiveGroup::ComplexReductiveGroup(const rootdata::RootDatum& rd,
                                              const matrix::Matrix<int>& theta)
@@ -42,27 +36,12 @@ ComplexReductiveGroup::ComplexReductiveGroup(const rootdata::RootDatum& rd,
       d_dualTitsGroup(d_dualRootDatum, d_W, d_dualFundamental.involution(),
                       make_twist(d_dualRootDatum, d_dualFundamental.involution())),
       d_rootTwist(d_rootDatum.root_permutation(simple_twist())),
-      d_CartanOrder(0),
-      d_mostSplit(d_fundamental.numRealForms(), 0) {
-  // the fundamental class carries every real form; the representative makes
-  // each twist-fixed simple root compact exactly when it is compact there
-  d_Cartan.push_back(C_info(*this, weyl::Identity, 0));
-  const rootdata::RootList simpleRoots = d_rootDatum.simpleRootList();
-  for (RealFormNbr k = 0; k < numRealForms(); ++k) {
-    d_Cartan[0].rep.insert(k);
-    d_Cartan[0].real_forms[k] = cartanclass::restrictGrading(
-        d_fundamental.compactRoots(d_fundamental.weakRealRep(k)), simpleRoots);
-  }
-
-  imaginaryPass();
-
-  std::vector<std::vector<std::uint64_t> > predecessors(d_Cartan.size());
-  for (CartanNbr c = 0; c < d_Cartan.size(); ++c)
-    for (bitmap::BitMap::iterator it = d_Cartan[c].below.begin(); it(); ++it)
-      predecessors[c].push_back(*it);
-  d_CartanOrder = poset::Poset(predecessors);
-
-  realPass();
+      d_haveOrder(false),
+      d_CartanSets(d_fundamental.numRealForms()),
+      d_dualCartanSets(d_dualFundamental.numRealForms()) {
+  d_Cartan.push_back(C_info(weyl::Identity));
+  d_classOf.emplace(weyl::Identity, 0);
+  findTransitions(true);
 }
 
 ComplexReductiveGroup::~ComplexReductiveGroup() {
@@ -70,13 +49,39 @@ ComplexReductiveGroup::~ComplexReductiveGroup() {
     delete info.class_pt;
 }
 
-void ComplexReductiveGroup::imaginaryPass() {
-  const tits::BasedTitsGroup bG(*this);
-  const tits::TitsGroup& adjoint = bG.titsGroup();
-  const rootdata::RootSystem& rs = rootSystem();
-  const std::size_t r_s = semisimpleRank();
+namespace {
 
-  // d_Cartan grows during the loop: classes are read by index
+// Appends to list the transition to class k through the root with bits v
+// moved to the simple root s by word, with grading g at torus part 0, then
+// made canonical by word2; the words go to letters.
+void addTransition(std::vector<ComplexReductiveGroup::Transition>& list,
+                   std::vector<weyl::Generator>& letters, CartanNbr k, TorusBits v,
+                   const weyl::WeylWord& word, const weyl::WeylWord& word2, weyl::Generator s,
+                   bool g) {
+  ComplexReductiveGroup::Transition t;
+  t.target = k;
+  t.root = v;
+  t.letters = static_cast<std::uint32_t>(letters.size());
+  t.length = static_cast<std::uint16_t>(word.size());
+  t.length2 = static_cast<std::uint16_t>(word2.size());
+  t.s = s;
+  t.noncompact = g;
+  letters.insert(letters.end(), word.begin(), word.end());
+  letters.insert(letters.end(), word2.begin(), word2.end());
+  list.push_back(t);
+}
+
+}  // namespace
+
+void ComplexReductiveGroup::findTransitions(bool discover) {
+  const tits::BasedTitsGroup bG(*this);
+  const tits::BasedTitsGroup dG(*this, tags::DualTag());
+  const rootdata::RootSystem& rs = rootSystem();
+  const GeneratorSet all = allGenerators(semisimpleRank());
+  const weyl::WeylElt& w0 = d_W.longest();
+
+  // Cayley transforms; d_Cartan grows during the loop: classes are read by
+  // index
   for (CartanNbr i = 0; i < d_Cartan.size(); ++i) {
     const weyl::WeylElt tw_i = d_Cartan[i].tw;
     const cartanclass::InvolutionData id(*this, tw_i);
@@ -87,7 +92,7 @@ void ComplexReductiveGroup::imaginaryPass() {
       const TorusBits v = bitvector::BitVector<16>(rs.root_expr(*it)).data();
 
       // conjugate until the root is simple, recording the letters
-      tits::TitsElt a(adjoint, tw_i);
+      tits::TitsElt a(bG.titsGroup(), tw_i);
       weyl::WeylWord word;
       rootdata::RootNbr r = *it;
       while (not rs.isSimpleRoot(r)) {
@@ -101,58 +106,36 @@ void ComplexReductiveGroup::imaginaryPass() {
 
       weyl::WeylElt tw = a.w();
       d_W.leftMult(tw, s);
-      const weyl::WeylWord word2 = d_W.word(canonicalize(tw, allGenerators(r_s)));
+      const weyl::WeylWord word2 = d_W.word(canonicalize(tw, all));
 
-      CartanNbr k = 0;
-      while (k < d_Cartan.size() and d_Cartan[k].tw != tw)
-        ++k;
-      if (k == d_Cartan.size())
-        d_Cartan.push_back(C_info(*this, tw, k));
+      CartanNbr k;
+      const std::map<weyl::WeylElt, CartanNbr>::const_iterator found = d_classOf.find(tw);
+      if (found != d_classOf.end()) {
+        k = found->second;
+      } else {
+        if (not discover)
+          throw std::logic_error("Cayley transform leads to no Cartan class");
+        k = d_Cartan.size();
+        d_Cartan.push_back(C_info(tw));
+        d_classOf.emplace(tw, k);
+      }
       if (k <= i)
         throw std::logic_error("Cayley transform leads to a Cartan class that is not higher");
-      d_Cartan[k].below.insert(i);
-
-      for (bitmap::BitMap::iterator h = d_Cartan[i].rep.begin(); h(); ++h) {
-        const TorusBits t_h = d_Cartan[i].real_forms[*h];
-        if (g == oddPairing(t_h, v) or d_Cartan[k].rep.isMember(*h))
-          continue;  // compact at r, or already attached
-        d_Cartan[k].rep.insert(*h);
-        tits::TitsElt b(tits::TorusPart(t_h, r_s), tw_i);
-        bG.basedTwistedConjugate(b, word);
-        adjoint.sigma_mult(s, b);
-        bG.basedTwistedConjugate(b, word2);
-        d_Cartan[k].real_forms[*h] = b.t().data();
-        d_mostSplit[*h] = k;
-      }
+      if (discover and (d_Cartan[k].below.empty() or d_Cartan[k].below.back() != i))
+        d_Cartan[k].below.push_back(i);
+      addTransition(d_Cartan[i].up, d_Cartan[i].letters, k, v, word, word2, s, g);
     }
   }
-}
-
-void ComplexReductiveGroup::realPass() {
-  const tits::BasedTitsGroup dG(*this, tags::DualTag());
-  const tits::TitsGroup& dualAdjoint = dG.titsGroup();
-  const rootdata::RootSystem& rs = rootSystem();
-  const std::size_t r_s = semisimpleRank();
-  const weyl::WeylElt& w0 = d_W.longest();
 
   // the last class is the class of w0, which carries every dual real form
-  const CartanNbr last = d_Cartan.size() - 1;
   {
     weyl::WeylElt tw = w0;
-    const weyl::WeylWord word0 = d_W.word(canonicalize(tw, allGenerators(r_s)));
-    if (tw != d_Cartan[last].tw)
+    d_word0 = d_W.word(canonicalize(tw, all));
+    if (tw != d_Cartan.back().tw)
       throw std::logic_error("the last Cartan class found is not the class of w0");
-    const rootdata::RootList simpleRoots = d_dualRootDatum.simpleRootList();
-    for (RealFormNbr k = 0; k < numDualRealForms(); ++k) {
-      d_Cartan[last].dual_rep.insert(k);
-      const TorusBits compact = cartanclass::restrictGrading(
-          d_dualFundamental.compactRoots(d_dualFundamental.weakRealRep(k)), simpleRoots);
-      tits::TitsElt b(tits::TorusPart(compact, r_s), weyl::Identity);
-      dG.basedTwistedConjugate(b, word0);
-      d_Cartan[last].dual_real_forms[k] = b.t().data();
-    }
   }
 
+  // inverse Cayley transforms
   for (CartanNbr j = d_Cartan.size(); j-- > 0;) {
     const weyl::WeylElt tw_j = d_Cartan[j].tw;
     weyl::WeylElt dualInvolution = tw_j;
@@ -164,7 +147,7 @@ void ComplexReductiveGroup::realPass() {
         continue;
       const TorusBits v = bitvector::BitVector<16>(rs.coroot_expr(*it)).data();
 
-      tits::TitsElt a(dualAdjoint, dualInvolution);
+      tits::TitsElt a(dG.titsGroup(), dualInvolution);
       weyl::WeylElt u = tw_j;
       weyl::WeylWord word;
       rootdata::RootNbr r = *it;
@@ -179,35 +162,236 @@ void ComplexReductiveGroup::realPass() {
       const bool g = dG.simpleGrading(a, s);
 
       d_W.leftMult(u, s);
-      const weyl::WeylWord word2 = d_W.word(canonicalize(u, allGenerators(r_s)));
+      const weyl::WeylWord word2 = d_W.word(canonicalize(u, all));
 
       // an inverse Cayley transform leads to a lower class
-      CartanNbr k = j;
-      do {
-        if (k == 0)
-          throw std::logic_error("inverse Cayley transform leads to no lower Cartan class");
-        --k;
-      } while (d_Cartan[k].tw != u);
+      const std::map<weyl::WeylElt, CartanNbr>::const_iterator found = d_classOf.find(u);
+      if (found == d_classOf.end() or found->second >= j)
+        throw std::logic_error("inverse Cayley transform leads to no lower Cartan class");
+      addTransition(d_Cartan[j].down, d_Cartan[j].letters, found->second, v, word, word2, s,
+                    g);
+    }
+  }
+}
 
-      for (bitmap::BitMap::iterator h = d_Cartan[j].dual_rep.begin(); h(); ++h) {
-        const TorusBits t_h = d_Cartan[j].dual_real_forms[*h];
-        if (g == oddPairing(t_h, v) or d_Cartan[k].dual_rep.isMember(*h))
-          continue;
-        d_Cartan[k].dual_rep.insert(*h);
-        tits::TitsElt b(tits::TorusPart(t_h, r_s), dualInvolution);
-        dG.basedTwistedConjugate(b, word);
-        dualAdjoint.sigma_mult(s, b);
-        dG.basedTwistedConjugate(b, word2);
-        d_Cartan[k].dual_real_forms[*h] = b.t().data();
+template <typename Visit>
+void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region,
+                                      RealFormNbr form, Visit visit) const {
+  const std::unique_ptr<const tits::BasedTitsGroup> based(
+      dual ? new tits::BasedTitsGroup(*this, tags::DualTag())
+           : new tits::BasedTitsGroup(*this));
+  const tits::BasedTitsGroup& bG = *based;
+  const std::size_t r_s = semisimpleRank();
+  const std::size_t numForms = dual ? numDualRealForms() : numRealForms();
+  const bool one = form < numForms;
+  const CartanNbr n = d_Cartan.size();
+  const CartanNbr start = dual ? n - 1 : 0;
+
+  // parts[c]: the parts attached to class c and not yet passed on; attached[c]
+  // the forms among them, while c waits for its turn
+  std::vector<std::vector<FormPart>> parts(n);
+  std::vector<bitmap::BitMap> attached(n);
+
+  // at the start class the representative makes each twist-fixed simple root
+  // compact exactly when it is compact there (dual: then moved to the
+  // canonical involution of the class of w0)
+  {
+    const cartanclass::Fiber& F = dual ? d_dualFundamental : d_fundamental;
+    const rootdata::RootList simpleRoots =
+        (dual ? d_dualRootDatum : d_rootDatum).simpleRootList();
+    for (RealFormNbr k = one ? form : 0; k < (one ? form + 1 : numForms); ++k) {
+      TorusBits compact = cartanclass::restrictGrading(F.compactRoots(F.weakRealRep(k)), simpleRoots);
+      if (dual) {
+        tits::TitsElt b(tits::TorusPart(compact, r_s), weyl::Identity);
+        bG.basedTwistedConjugate(b, d_word0);
+        compact = b.t().data();
+      }
+      parts[start].push_back(FormPart{static_cast<std::uint32_t>(k),
+                                      static_cast<std::uint32_t>(compact.to_ulong())});
+    }
+  }
+
+  for (CartanNbr step = 0; step < n; ++step) {
+    const CartanNbr i = dual ? n - 1 - step : step;
+    if (parts[i].empty())
+      continue;  // not reached
+    std::vector<FormPart> here;
+    here.swap(parts[i]);
+    bitmap::BitMap().swap(attached[i]);
+    std::sort(here.begin(), here.end(),
+              [](const FormPart& x, const FormPart& y) { return x.form < y.form; });
+    if (not visit(i, here))
+      return;
+
+    const C_info& info = d_Cartan[i];
+    weyl::WeylElt x = info.tw;
+    if (dual)
+      d_W.mult(x, d_W.longest());
+    for (const Transition& t : dual ? info.down : info.up) {
+      if (not region.empty() and not region[t.target])
+        continue;
+      const std::vector<weyl::Generator>::const_iterator w = info.letters.begin() + t.letters;
+      const weyl::WeylWord word(w, w + t.length);
+      const weyl::WeylWord word2(w + t.length, w + t.length + t.length2);
+      std::vector<FormPart>& there = parts[t.target];
+      bitmap::BitMap& seen = attached[t.target];
+      for (const FormPart& p : here) {
+        const TorusBits bits(p.bits);
+        if (t.noncompact == oddPairing(bits, t.root))
+          continue;  // compact at the root
+        if (one) {
+          if (not there.empty())
+            continue;  // already attached
+        } else {
+          if (seen.capacity() == 0)
+            bitmap::BitMap(numForms).swap(seen);
+          if (seen.isMember(p.form))
+            continue;
+          seen.insert(p.form);
+        }
+        tits::TitsElt b(tits::TorusPart(bits, r_s), x);
+        bG.basedTwistedConjugate(b, word);
+        bG.titsGroup().sigma_mult(t.s, b);
+        bG.basedTwistedConjugate(b, word2);
+        there.push_back(FormPart{p.form, static_cast<std::uint32_t>(b.t().data().to_ulong())});
       }
     }
   }
 }
 
+std::vector<bool> ComplexReductiveGroup::closure(CartanNbr c, bool dual) const {
+  const CartanNbr n = d_Cartan.size();
+  std::vector<bool> result(n, false);
+  result[c] = true;
+  // a class is in when one of the transitions the pass follows leads from it
+  // into the set; those of a class lead only one way in the numbering
+  for (CartanNbr step = 1; step < n; ++step) {
+    if (dual ? c + step >= n : step > c)
+      break;
+    const CartanNbr k = dual ? c + step : c - step;
+    for (const Transition& t : dual ? d_Cartan[k].down : d_Cartan[k].up)
+      if (result[t.target]) {
+        result[k] = true;
+        break;
+      }
+  }
+  return result;
+}
+
+std::vector<ComplexReductiveGroup::FormPart> ComplexReductiveGroup::parts(CartanNbr c,
+                                                                           bool dual) const {
+  std::vector<FormPart> result;
+  propagate(dual, closure(c, dual), ~RealFormNbr(0),
+            [&](CartanNbr i, std::vector<FormPart>& here) {
+              if (i != c)
+                return true;
+              result.swap(here);
+              return false;
+            });
+  return result;
+}
+
+TorusBits ComplexReductiveGroup::onePart(CartanNbr c, RealFormNbr rf, bool dual) const {
+  bool found = false;
+  TorusBits result;
+  propagate(dual, std::vector<bool>(), rf, [&](CartanNbr i, std::vector<FormPart>& here) {
+    if (i == c) {
+      found = true;
+      result = TorusBits(here.front().bits);
+    }
+    return dual ? i > c : i < c;
+  });
+  if (not found)
+    throw std::logic_error("real form not carried by the Cartan class");
+  return result;
+}
+
+TorusBits ComplexReductiveGroup::representative(CartanNbr c, RealFormNbr rf) const {
+  return onePart(c, rf, false);
+}
+
+TorusBits ComplexReductiveGroup::dual_representative(CartanNbr c, RealFormNbr drf) const {
+  return onePart(c, drf, true);
+}
+
+const bitmap::BitMap& ComplexReductiveGroup::carried(CartanNbr c, bool dual) const {
+  const C_info& info = d_Cartan[c];
+  bitmap::BitMap& result = dual ? info.dual_rep : info.rep;
+  if (result.capacity() == 0) {
+    bitmap::BitMap forms(dual ? numDualRealForms() : numRealForms());
+    if (info.class_pt != nullptr)
+      for (RealFormNbr rf : dual ? dual_real_labels(c) : real_labels(c))
+        forms.insert(rf);
+    else
+      for (const FormPart& p : parts(c, dual))
+        forms.insert(p.form);
+    result.swap(forms);
+  }
+  return result;
+}
+
+const bitmap::BitMap& ComplexReductiveGroup::real_forms(CartanNbr c) const {
+  return carried(c, false);
+}
+
+const bitmap::BitMap& ComplexReductiveGroup::dual_real_forms(CartanNbr c) const {
+  return carried(c, true);
+}
+
+const bitmap::BitMap& ComplexReductiveGroup::classesOf(RealFormNbr rf, bool dual) const {
+  std::vector<bitmap::BitMap>& sets = dual ? d_dualCartanSets : d_CartanSets;
+  if (rf >= sets.size())
+    throw std::logic_error("real form out of range");
+  if (sets[rf].capacity() == 0) {
+    bitmap::BitMap classes(d_Cartan.size());
+    propagate(dual, std::vector<bool>(), rf, [&](CartanNbr i, std::vector<FormPart>&) {
+      classes.insert(i);
+      return true;
+    });
+    sets[rf].swap(classes);
+  }
+  return sets[rf];
+}
+
+CartanNbr ComplexReductiveGroup::mostSplit(RealFormNbr rf) const {
+  const bitmap::BitMap& classes = Cartan_set(rf);
+  std::uint64_t result = classes.capacity();
+  classes.back_up(result);
+  return result;
+}
+
+const poset::Poset& ComplexReductiveGroup::CartanOrder() const {
+  if (not d_haveOrder) {
+    poset::HasseDiagram predecessors(d_Cartan.size());
+    for (CartanNbr c = 0; c < d_Cartan.size(); ++c)
+      predecessors[c].assign(d_Cartan[c].below.begin(), d_Cartan[c].below.end());
+    poset::Poset(predecessors).swap(d_CartanOrder);
+    d_haveOrder = true;
+  }
+  return d_CartanOrder;
+}
+
+bitmap::BitMap ComplexReductiveGroup::Cayley_predecessors(CartanNbr c) const {
+  bitmap::BitMap result(c);
+  for (CartanNbr i : d_Cartan[c].below)
+    result.insert(i);
+  return result;
+}
+
 weyl::WeylElt ComplexReductiveGroup::canonicalize(weyl::WeylElt& tw, GeneratorSet gens) const {
-  const cartanclass::InvolutionData id(*this, tw);
-  matrix::Vector<int> rhoReal = d_rootDatum.twoRho(id.real_roots());
-  matrix::Vector<int> rhoImaginary = d_rootDatum.twoRho(id.imaginary_roots());
+  // the real and imaginary roots of tw, without the simple systems of
+  // InvolutionData
+  const std::vector<rootdata::RootNbr> images =
+      d_rootDatum.extend_to_roots(twistedWeylGroup().simple_images(d_rootDatum, tw));
+  const std::size_t numRoots = d_rootDatum.numRoots();
+  bitmap::BitMap real(numRoots), imaginary(numRoots);
+  for (rootdata::RootNbr r = 0; r < numRoots; ++r)
+    if (images[r] == r)
+      imaginary.insert(r);
+    else if (r + images[r] + 1 == numRoots)
+      real.insert(r);
+  matrix::Vector<int> rhoReal = d_rootDatum.twoRho(real);
+  matrix::Vector<int> rhoImaginary = d_rootDatum.twoRho(imaginary);
   const weyl::TwistedWeylGroup& tW = twistedWeylGroup();
   weyl::WeylElt c;
 
@@ -261,10 +445,8 @@ weyl::WeylElt ComplexReductiveGroup::canonicalize(weyl::WeylElt& tw, GeneratorSe
 
 CartanNbr ComplexReductiveGroup::class_number(weyl::WeylElt tw) const {
   canonicalize(tw, allGenerators(semisimpleRank()));
-  for (CartanNbr c = 0; c < d_Cartan.size(); ++c)
-    if (d_Cartan[c].tw == tw)
-      return c;
-  return ~CartanNbr(0);
+  const std::map<weyl::WeylElt, CartanNbr>::const_iterator found = d_classOf.find(tw);
+  return found == d_classOf.end() ? ~CartanNbr(0) : found->second;
 }
 
 matrix::Matrix<int> ComplexReductiveGroup::involutionMatrix(const weyl::WeylElt& tw) const {

@@ -5,16 +5,22 @@
 // character lattice (theta permutes the simple roots). Its constructor
 // finds every Cartan class of the inner class as a canonical twisted
 // involution, starting from the fundamental class (the identity) and
-// following Cayley transforms through imaginary roots; it attaches to each
-// class the real forms it carries, with representative torus parts, and
-// then, following inverse Cayley transforms through real roots from the most
-// split class, the dual real forms it carries. Real forms are the weak real
-// forms of the fundamental fiber, dual real forms those of the dual
-// fundamental fiber; real form 0 is the quasisplit one.
+// following Cayley transforms through imaginary roots, and records the
+// Cayley transforms and the inverse Cayley transforms through real roots
+// out of each class. The real forms a class carries, with representative
+// torus parts, follow the Cayley transforms up from the fundamental class;
+// the dual real forms follow the inverse Cayley transforms down from the
+// most split class. They are computed when asked for, so that the memory
+// grows with the numbers of classes and of real forms, not with their
+// product. Real forms are the weak real forms of the fundamental fiber, dual
+// real forms those of the dual fundamental fiber; real form 0 is the
+// quasisplit one.
 #ifndef VOREL_STRUCTURE_COMPLEXREDGP_H
 #define VOREL_STRUCTURE_COMPLEXREDGP_H
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "structure/cartanclass.h"
@@ -39,20 +45,40 @@ typedef bitset::BitSet<16> TorusBits;
 
 class ComplexReductiveGroup {
  public:
+  // A torus part of one carried real form (dual real form) at a class.
+  struct FormPart {
+    std::uint32_t form;
+    std::uint32_t bits;  // the torus part as bits
+  };
+  // A Cayley transform through an imaginary root (inverse Cayley transform
+  // through a real root) out of a class: the class it leads to, and what
+  // moves the torus part of a real form (dual real form) there.
+  struct Transition {
+    CartanNbr target;
+    TorusBits root;        // the root (coroot) mod 2: its parity with a torus part
+    std::uint32_t letters; // position of the conjugating word in the class's letters
+    std::uint16_t length;  // then its length, and the length of the canonicalizing
+    std::uint16_t length2; // word that follows it in the letters
+    weyl::Generator s;     // the simple root the root is conjugated to
+    bool noncompact;       // the grading of s at torus part 0
+  };
   // One Cartan class.
   struct C_info {
-    weyl::WeylElt tw;                       // canonical twisted involution
-    bitmap::BitMap rep;                     // real forms carried
-    bitmap::BitMap dual_rep;                // dual real forms carried
-    std::vector<TorusBits> real_forms;      // representative of each carried real form
-    std::vector<TorusBits> dual_real_forms; // the same for the dual real forms
-    bitmap::BitMap below;                   // Cayley predecessors
-    cartanclass::CartanClass* class_pt;     // built on request, owned by the group
-    std::vector<RealFormNbr> real_labels;       // per weak real form of the fiber
-    std::vector<RealFormNbr> dual_real_labels;  // per weak real form of the dual fiber
+    weyl::WeylElt tw;                     // canonical twisted involution
+    std::vector<CartanNbr> below;         // Cayley predecessors, increasing
+    std::vector<Transition> up;           // through positive imaginary roots, in order
+    std::vector<Transition> down;         // through positive real roots, in order
+    std::vector<weyl::Generator> letters; // the words of the transitions
+    cartanclass::CartanClass* class_pt;   // built on request, owned by the group
+    // per weak real form of the fiber (dual fiber), once asked for
+    mutable std::vector<RealFormNbr> real_labels;
+    mutable std::vector<RealFormNbr> dual_real_labels;
+    // the real forms (dual real forms) carried, once asked for
+    mutable bitmap::BitMap rep;
+    mutable bitmap::BitMap dual_rep;
 
-    // Class number n with canonical involution tw, no real forms yet.
-    C_info(const ComplexReductiveGroup& G, const weyl::WeylElt& tw, CartanNbr n);
+    // Class with canonical involution tw, no transitions yet.
+    explicit C_info(const weyl::WeylElt& tw);
   };
 
  private:
@@ -65,14 +91,20 @@ class ComplexReductiveGroup {
   tits::TitsGroup d_dualTitsGroup;
   setutils::Permutation d_rootTwist;     // the twist acting on all roots
   std::vector<C_info> d_Cartan;          // in order of discovery
-  poset::Poset d_CartanOrder;
-  std::vector<CartanNbr> d_mostSplit;    // per real form
+  std::map<weyl::WeylElt, CartanNbr> d_classOf;  // the class of each canonical involution
+  weyl::WeylWord d_word0;                // canonicalizes w0 to the last class's involution
+  // built on request: the Cartan order, and per real form (dual real form)
+  // its classes (capacity 0 until computed) and its most split class
+  mutable poset::Poset d_CartanOrder;
+  mutable bool d_haveOrder;
+  mutable std::vector<bitmap::BitMap> d_CartanSets;
+  mutable std::vector<bitmap::BitMap> d_dualCartanSets;
 
  public:
   // The group of the root datum rd with the inner class of theta, an integer
   // matrix on the character lattice that maps each simple root to a simple
-  // root. Computes all Cartan classes with their real forms and dual real
-  // forms; the class objects are not built here. Throws std::logic_error
+  // root. Computes all Cartan classes and their transitions; the real forms
+  // and the class objects are not built here. Throws std::logic_error
   // when theta is not such a matrix, and when a look-up that always succeeds
   // for such a theta fails (a Cayley transform that leads to no higher class,
   // an inverse Cayley transform to no lower class, a last class other than
@@ -113,33 +145,32 @@ class ComplexReductiveGroup {
   const tits::TitsGroup& titsGroup() const { return d_titsGroup; }
   const tits::TitsGroup& dualTitsGroup() const { return d_dualTitsGroup; }
   const setutils::Permutation& rootTwist() const { return d_rootTwist; }
-  const poset::Poset& CartanOrder() const { return d_CartanOrder; }
-  // The most split Cartan class of real form rf.
-  CartanNbr mostSplit(RealFormNbr rf) const { return d_mostSplit[rf]; }
+  // The Cartan order: the closure of the Cayley predecessors. Built on the
+  // first request.
+  const poset::Poset& CartanOrder() const;
+  // The most split Cartan class of real form rf: the highest class carrying it.
+  CartanNbr mostSplit(RealFormNbr rf) const;
 
   // The record of class c.
   const C_info& Cartan_info(CartanNbr c) const { return d_Cartan[c]; }
   const weyl::WeylElt& involution_of_Cartan(CartanNbr c) const { return d_Cartan[c].tw; }
-  // The real forms (dual real forms) that class c carries.
-  const bitmap::BitMap& real_forms(CartanNbr c) const { return d_Cartan[c].rep; }
-  const bitmap::BitMap& dual_real_forms(CartanNbr c) const { return d_Cartan[c].dual_rep; }
-  // The representative torus part of real form rf (dual real form) at class c.
-  TorusBits representative(CartanNbr c, RealFormNbr rf) const {
-    return d_Cartan[c].real_forms[rf];
-  }
-  TorusBits dual_representative(CartanNbr c, RealFormNbr drf) const {
-    return d_Cartan[c].dual_real_forms[drf];
-  }
-  // The classes from which a Cayley transform leads to class c.
-  const bitmap::BitMap& Cayley_predecessors(CartanNbr c) const { return d_Cartan[c].below; }
+  // The real forms (dual real forms) that class c carries, computed on the
+  // first request and kept with the class.
+  const bitmap::BitMap& real_forms(CartanNbr c) const;
+  const bitmap::BitMap& dual_real_forms(CartanNbr c) const;
+  // The representative torus part of real form rf (dual real form) at class
+  // c, computed on each request. Throws std::logic_error when c does not
+  // carry it.
+  TorusBits representative(CartanNbr c, RealFormNbr rf) const;
+  TorusBits dual_representative(CartanNbr c, RealFormNbr drf) const;
+  // The classes from which a Cayley transform leads to class c, a set of
+  // capacity c.
+  bitmap::BitMap Cayley_predecessors(CartanNbr c) const;
   // The group's real form number of each weak real form of the fiber (dual
-  // fiber) of class c; empty until the class object is built.
-  const std::vector<RealFormNbr>& real_labels(CartanNbr c) const {
-    return d_Cartan[c].real_labels;
-  }
-  const std::vector<RealFormNbr>& dual_real_labels(CartanNbr c) const {
-    return d_Cartan[c].dual_real_labels;
-  }
+  // fiber) of class c; empty until the class object is built, then computed
+  // on the first request.
+  const std::vector<RealFormNbr>& real_labels(CartanNbr c) const;
+  const std::vector<RealFormNbr>& dual_real_labels(CartanNbr c) const;
 
   // The sum of the positive real (imaginary) roots of the involution of tw.
   matrix::Vector<int> posRealRootSum(const weyl::WeylElt& tw) const;
@@ -160,8 +191,8 @@ class ComplexReductiveGroup {
 
   // The class object of class c, built by add_Cartan on first request.
   const cartanclass::CartanClass& cartan(CartanNbr c);
-  // Builds the class object of class c and fills its real and dual real
-  // labels; nothing when it exists. Propagates std::runtime_error
+  // Builds the class object of class c, whose real and dual real labels
+  // are computed when first asked for; nothing when it exists. Propagates std::runtime_error
   // "Representative of impossible grading requested".
   void add_Cartan(CartanNbr c);
   // Fill the real (dual real) labels of class c, whose object must exist:
@@ -171,9 +202,9 @@ class ComplexReductiveGroup {
   void map_dual_real_forms(CartanNbr c);
 
   // The classes that carry real form rf (dual real form drf), a set of
-  // capacity the number of classes.
-  bitmap::BitMap Cartan_set(RealFormNbr rf) const;
-  bitmap::BitMap dual_Cartan_set(RealFormNbr drf) const;
+  // capacity the number of classes; computed on the first request and kept.
+  const bitmap::BitMap& Cartan_set(RealFormNbr rf) const { return classesOf(rf, false); }
+  const bitmap::BitMap& dual_Cartan_set(RealFormNbr drf) const { return classesOf(drf, true); }
   // The number of KGB elements of rf (of the dual KGB set of drf) over each
   // twisted involution of class c. Builds the class object when missing.
   // Throws std::logic_error when c does not carry rf (drf); so do the sizes
@@ -195,10 +226,35 @@ class ComplexReductiveGroup {
   bitmap::BitMap noncompactPosRootSet(RealFormNbr rf, CartanNbr c);
 
  private:
-  // Attaches the real forms to the classes found by Cayley transforms.
-  void imaginaryPass();
-  // Attaches the dual real forms, by inverse Cayley transforms.
-  void realPass();
+  // Finds the transitions of every class in order, the Cayley transforms
+  // first: when discover is set, classes reached for the first time are
+  // appended and the Cayley predecessors recorded; otherwise every class
+  // reached must exist already.
+  void findTransitions(bool discover);
+  // The torus parts of the forms carried by the classes, moved from the
+  // fundamental class up through Cayley transforms (dual: from the last
+  // class down through inverse Cayley transforms), a form being attached to
+  // a class by the first transition that reaches it with the form
+  // noncompact there. Only the classes of region (all when empty) are
+  // visited, and only form (all when out of range); visit(c, parts) is
+  // called on each class reached, with its parts in increasing form order,
+  // and the pass stops when it returns false.
+  template <typename Visit>
+  void propagate(bool dual, const std::vector<bool>& region, RealFormNbr form,
+                 Visit visit) const;
+  // The classes below c (dual: above c), c included.
+  std::vector<bool> closure(CartanNbr c, bool dual) const;
+  // The torus parts of the forms (dual: dual forms) carried by class c.
+  std::vector<FormPart> parts(CartanNbr c, bool dual) const;
+  TorusBits onePart(CartanNbr c, RealFormNbr rf, bool dual) const;
+  const bitmap::BitMap& carried(CartanNbr c, bool dual) const;
+  // labels := the real (dual real) labels of class c, whose fiber (dual
+  // fiber) is F.
+  void realLabels(std::vector<RealFormNbr>& labels, CartanNbr c,
+                  const cartanclass::Fiber& F) const;
+  void dualRealLabels(std::vector<RealFormNbr>& labels, CartanNbr c,
+                      const cartanclass::Fiber& F) const;
+  const bitmap::BitMap& classesOf(RealFormNbr rf, bool dual) const;
 };
 
 // The position of rf in the labels of a class (the local weak real form of

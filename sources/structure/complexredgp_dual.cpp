@@ -2,6 +2,8 @@
 // of their weak real forms, and the sizes of KGB sets and blocks.
 #include "structure/complexredgp.h"
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "structure/basedtits.h"
@@ -15,28 +17,32 @@ namespace complexredgp {
 namespace {
 
 // The labels of the weak real forms of F for the forms carried by a class:
-// F's weak real form of each carried form h is read off the torus part
-// representatives[h] (adjoint Tits group of bG) over the involution tw.
+// F's weak real form of each carried form is read off its torus part in
+// parts (adjoint Tits group of bG, increasing forms, form 0 first) over the
+// involution tw.
 void labelForms(std::vector<RealFormNbr>& labels, const tits::BasedTitsGroup& bG,
-                const cartanclass::Fiber& F, const bitmap::BitMap& carried,
-                const std::vector<TorusBits>& representatives, const weyl::WeylElt& tw,
-                std::size_t rank) {
+                const cartanclass::Fiber& F,
+                const std::vector<ComplexReductiveGroup::FormPart>& parts,
+                const weyl::WeylElt& tw, std::size_t rank) {
+  if (parts.empty() or parts.front().form != 0)
+    throw std::logic_error("a Cartan class without the quasisplit real form");
   labels.assign(F.numRealForms(), 0);
 
   // the torus part whose adjoint fiber coordinates are 0, from form 0
-  const tits::TitsElt a(tits::TorusPart(representatives[0], rank), tw);
+  const TorusBits zero(parts.front().bits);
+  const tits::TitsElt a(tits::TorusPart(zero, rank), tw);
   const rootdata::RootList& simpleImaginary = F.simpleImaginary();
   gradings::Grading g;
   for (std::size_t j = 0; j < simpleImaginary.size(); ++j)
     g.set(j, bG.grading(a, simpleImaginary[j]));
   const subquotient::Subquotient& adjoint = F.adjointFiberGroup();
-  tits::TorusPart base(representatives[0], rank);
+  tits::TorusPart base(zero, rank);
   base += adjoint.fromBasis(F.gradingRep(g));
 
-  for (bitmap::BitMap::iterator h = carried.begin(); h(); ++h) {
-    const tits::TorusPart v = tits::TorusPart(representatives[*h], rank) + base;
+  for (const ComplexReductiveGroup::FormPart& p : parts) {
+    const tits::TorusPart v = tits::TorusPart(TorusBits(p.bits), rank) + base;
     const unsigned long y = adjoint.toBasis(v).data().to_ulong();
-    labels[F.weakReal()(y)] = *h;
+    labels[F.weakReal()(y)] = p.form;
   }
 }
 
@@ -53,46 +59,30 @@ ComplexReductiveGroup::ComplexReductiveGroup(const ComplexReductiveGroup& G, tag
       d_dualTitsGroup(d_dualRootDatum, d_W, d_dualFundamental.involution(),
                       G.d_titsGroup.twist()),
       d_rootTwist(d_rootDatum.root_permutation(simple_twist())),
-      d_CartanOrder(G.d_CartanOrder, tags::DualTag()),
-      d_mostSplit(d_fundamental.numRealForms(), 0) {
+      d_haveOrder(false),
+      d_CartanSets(d_fundamental.numRealForms()),
+      d_dualCartanSets(d_dualFundamental.numRealForms()) {
   const CartanNbr n = G.d_Cartan.size();
-  const std::size_t r_s = semisimpleRank();
-  const GeneratorSet all(constants::lMask[r_s]);
+  const GeneratorSet all(constants::lMask[semisimpleRank()]);
   const weyl::WeylElt& w0 = d_W.longest();
-  const tits::BasedTitsGroup nbG(*this);
-  const tits::BasedTitsGroup ndG(*this, tags::DualTag());
 
   d_Cartan.reserve(n);
   for (CartanNbr i = n; i-- > 0;) {
-    const CartanNbr t = n - 1 - i;
-    const C_info& old = G.d_Cartan[i];
-    weyl::WeylElt u = old.tw;
+    weyl::WeylElt u = G.d_Cartan[i].tw;
     d_W.mult(u, w0);
-    d_Cartan.push_back(C_info(*this, u, t));
-    C_info& info = d_Cartan.back();
-    const weyl::WeylWord word = d_W.word(canonicalize(info.tw, all));
-
-    info.rep = old.dual_rep;
-    info.dual_rep = old.rep;
-    info.real_forms = old.dual_real_forms;
-    info.dual_real_forms = old.real_forms;
-
-    for (bitmap::BitMap::iterator h = info.rep.begin(); h(); ++h) {
-      tits::TitsElt b(tits::TorusPart(info.real_forms[*h], r_s), u);
-      nbG.basedTwistedConjugate(b, word);
-      info.real_forms[*h] = b.t().data();
-      d_mostSplit[*h] = t;
-    }
-    for (bitmap::BitMap::iterator h = info.dual_rep.begin(); h(); ++h) {
-      tits::TitsElt b(tits::TorusPart(info.dual_real_forms[*h], r_s), old.tw);
-      ndG.basedTwistedConjugate(b, word);
-      info.dual_real_forms[*h] = b.t().data();
-    }
-
-    for (CartanNbr j = i + 1; j < n; ++j)
-      if (G.d_Cartan[j].below.isMember(i))
-        info.below.insert(n - 1 - j);
+    canonicalize(u, all);
+    d_Cartan.push_back(C_info(u));
+    d_classOf.emplace(u, n - 1 - i);
   }
+  // a Cayley transform of one group is an inverse Cayley transform of the
+  // other
+  for (CartanNbr j = 0; j < n; ++j)
+    for (CartanNbr i : G.d_Cartan[j].below)
+      d_Cartan[n - 1 - i].below.push_back(n - 1 - j);
+  for (C_info& info : d_Cartan)
+    std::sort(info.below.begin(), info.below.end());
+
+  findTransitions(false);
 }
 
 const cartanclass::CartanClass& ComplexReductiveGroup::cartan(CartanNbr c) {
@@ -106,40 +96,52 @@ void ComplexReductiveGroup::add_Cartan(CartanNbr c) {
     return;
   d_Cartan[c].class_pt = new cartanclass::CartanClass(d_rootDatum, d_dualRootDatum,
                                                        involutionMatrix(d_Cartan[c].tw));
-  map_real_forms(c);
-  map_dual_real_forms(c);
+}
+
+const std::vector<RealFormNbr>& ComplexReductiveGroup::real_labels(CartanNbr c) const {
+  const C_info& info = d_Cartan[c];
+  if (info.real_labels.empty() and info.class_pt != nullptr) {
+    std::vector<RealFormNbr> labels;
+    realLabels(labels, c, info.class_pt->fiber());
+    info.real_labels.swap(labels);
+  }
+  return info.real_labels;
+}
+
+const std::vector<RealFormNbr>& ComplexReductiveGroup::dual_real_labels(CartanNbr c) const {
+  const C_info& info = d_Cartan[c];
+  if (info.dual_real_labels.empty() and info.class_pt != nullptr) {
+    std::vector<RealFormNbr> labels;
+    dualRealLabels(labels, c, info.class_pt->dualFiber());
+    info.dual_real_labels.swap(labels);
+  }
+  return info.dual_real_labels;
+}
+
+void ComplexReductiveGroup::realLabels(std::vector<RealFormNbr>& labels, CartanNbr c,
+                                       const cartanclass::Fiber& F) const {
+  const tits::BasedTitsGroup bG(*this);
+  labelForms(labels, bG, F, parts(c, false), d_Cartan[c].tw, semisimpleRank());
+}
+
+void ComplexReductiveGroup::dualRealLabels(std::vector<RealFormNbr>& labels, CartanNbr c,
+                                           const cartanclass::Fiber& F) const {
+  const tits::BasedTitsGroup dG(*this, tags::DualTag());
+  weyl::WeylElt dualInvolution = d_Cartan[c].tw;
+  d_W.mult(dualInvolution, d_W.longest());
+  labelForms(labels, dG, F, parts(c, true), dualInvolution, semisimpleRank());
 }
 
 void ComplexReductiveGroup::map_real_forms(CartanNbr c) {
-  C_info& info = d_Cartan[c];
-  const tits::BasedTitsGroup bG(*this);
-  labelForms(info.real_labels, bG, info.class_pt->fiber(), info.rep, info.real_forms, info.tw,
-             semisimpleRank());
+  std::vector<RealFormNbr> labels;
+  realLabels(labels, c, d_Cartan[c].class_pt->fiber());
+  d_Cartan[c].real_labels.swap(labels);
 }
 
 void ComplexReductiveGroup::map_dual_real_forms(CartanNbr c) {
-  C_info& info = d_Cartan[c];
-  const tits::BasedTitsGroup dG(*this, tags::DualTag());
-  weyl::WeylElt dualInvolution = info.tw;
-  d_W.mult(dualInvolution, d_W.longest());
-  labelForms(info.dual_real_labels, dG, info.class_pt->dualFiber(), info.dual_rep,
-             info.dual_real_forms, dualInvolution, semisimpleRank());
-}
-
-bitmap::BitMap ComplexReductiveGroup::Cartan_set(RealFormNbr rf) const {
-  bitmap::BitMap result(d_Cartan.size());
-  for (CartanNbr c = 0; c < d_Cartan.size(); ++c)
-    if (rf < d_Cartan[c].rep.capacity() and d_Cartan[c].rep.isMember(rf))
-      result.insert(c);
-  return result;
-}
-
-bitmap::BitMap ComplexReductiveGroup::dual_Cartan_set(RealFormNbr drf) const {
-  bitmap::BitMap result(d_Cartan.size());
-  for (CartanNbr c = 0; c < d_Cartan.size(); ++c)
-    if (drf < d_Cartan[c].dual_rep.capacity() and d_Cartan[c].dual_rep.isMember(drf))
-      result.insert(c);
-  return result;
+  std::vector<RealFormNbr> labels;
+  dualRealLabels(labels, c, d_Cartan[c].class_pt->dualFiber());
+  d_Cartan[c].dual_real_labels.swap(labels);
 }
 
 namespace {
@@ -156,12 +158,12 @@ std::uint64_t strongClassSize(const cartanclass::Fiber& F, std::size_t k) {
 
 std::uint64_t ComplexReductiveGroup::fiberSize(RealFormNbr rf, CartanNbr c) {
   const cartanclass::CartanClass& cc = cartan(c);
-  return strongClassSize(cc.fiber(), labelPosition(d_Cartan[c].real_labels, rf));
+  return strongClassSize(cc.fiber(), labelPosition(real_labels(c), rf));
 }
 
 std::uint64_t ComplexReductiveGroup::dualFiberSize(RealFormNbr drf, CartanNbr c) {
   const cartanclass::CartanClass& cc = cartan(c);
-  return strongClassSize(cc.dualFiber(), labelPosition(d_Cartan[c].dual_real_labels, drf));
+  return strongClassSize(cc.dualFiber(), labelPosition(dual_real_labels(c), drf));
 }
 
 std::uint64_t ComplexReductiveGroup::KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans) {
@@ -194,7 +196,7 @@ std::uint64_t ComplexReductiveGroup::numInvolutions() {
 
 bitmap::BitMap ComplexReductiveGroup::noncompactPosRootSet(RealFormNbr rf, CartanNbr c) {
   const cartanclass::Fiber& F = cartan(c).fiber();
-  const std::size_t k = labelPosition(d_Cartan[c].real_labels, rf);
+  const std::size_t k = labelPosition(real_labels(c), rf);
   bitmap::BitMap result = F.noncompactRoots(F.weakRealRep(k));
   result &= d_rootDatum.posRootSet();
   return result;

@@ -163,7 +163,8 @@ TEST(ComplexGroupTest, RealFormsAndDualRealFormsOfTheClasses) {
         EXPECT_EQ(G->Cayley_predecessors(c).capacity(), c);
         EXPECT_TRUE(G->CartanOrder().lessOrEqual(0, c));
         EXPECT_TRUE(G->CartanOrder().lessOrEqual(c, last));
-        for (bitmap::BitMap::iterator j = G->Cayley_predecessors(c).begin(); j(); ++j)
+        const bitmap::BitMap predecessors = G->Cayley_predecessors(c);
+        for (bitmap::BitMap::iterator j = predecessors.begin(); j(); ++j)
           EXPECT_TRUE(G->CartanOrder().lessOrEqual(*j, c));
         // a class carries as many real forms as its fiber has weak real forms
         const cartanclass::CartanClass cc(G->rootDatum(), G->dualRootDatum(),
