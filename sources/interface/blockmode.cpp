@@ -84,6 +84,9 @@ void block_mode_entry() {
     block_mode_exit();
     e("no dual real form set");
     throw commands::EntryError();
+  } catch (...) {
+    block_mode_exit();  // the mode is not entered: nothing half built stays
+    throw;
   }
 }
 
@@ -108,25 +111,27 @@ bool sameFile(const std::string& a, const std::string& b) {
          std::filesystem::absolute(b, error).lexically_normal();
 }
 
-// The binary-file question of "klwrite": asks prompt until f opens on the
-// name for binary writing (truncated), and returns true with the name in
-// name; false for an empty answer. A name that designates the file named
-// avoid is refused before anything is opened.
-bool openBinaryFile(std::ofstream& f, const std::string& prompt, std::string& name,
-                    const std::string& avoid) {
+// The binary-file questions of "blockwrite" and "klwrite": asks prompt
+// until a new file can be prepared beside the named one (ioutils::
+// ReplacementFile, nothing is truncated yet) and returns true; false for an
+// empty answer. A name that designates one of the files in avoid is refused
+// before anything is created.
+bool openBinaryFile(ioutils::ReplacementFile& f, const std::string& prompt,
+                    const std::vector<std::string>& avoid) {
   while (true) {
-    name = interactive::getFileName(prompt);
+    const std::string name = interactive::getFileName(prompt);
     if (name.empty())
       return false;
-    if (!avoid.empty() && sameFile(name, avoid)) {
+    bool same = false;
+    for (const std::string& other : avoid)
+      same = same || sameFile(name, other);
+    if (same) {
       std::cerr << "The polynomial file must differ from the matrix file, try again."
                 << std::endl;
       continue;
     }
-    f.open(name, std::ios_base::out | std::ios_base::binary | std::ios_base::trunc);
-    if (f.is_open())
+    if (f.open(name))
       return true;
-    f.clear();
     std::cerr << "Failed to open file for writing, try again." << std::endl;
   }
 }
@@ -253,10 +258,11 @@ void blockorder_f() {
   kgb_io::printBruhatOrder(file, *block.bruhatOrder());
 }
 
-// "Binary file written." only once the file is complete and closed.
+// "Binary file written." only once the file is complete and has replaced
+// the named one; a failure leaves the named file as it was.
 void blockwrite_f() {
-  std::ofstream file;
-  if (!interactive::open_binary_file(file, "File name for block output: ")) {
+  ioutils::ReplacementFile file;
+  if (!openBinaryFile(file, "File name for block output: ", {})) {
     std::cout << "No file written." << std::endl;
     return;
   }
@@ -267,9 +273,8 @@ void blockwrite_f() {
     return;
   }
   try {
-    filekl::write_block_file(block, file);
-    file.close();
-    if (file.fail())
+    filekl::write_block_file(block, file.stream());
+    if (!file.commit())
       throw error::OutputError();
   } catch (const error::OutputError& e) {
     e("error: the block file could not be written completely");
@@ -278,23 +283,26 @@ void blockwrite_f() {
   std::cout << "Binary file written." << std::endl << std::endl;
 }
 
-// "Done." after each file only once it is complete and closed.
+// Both names are asked and checked before anything is computed or written;
+// "Done." after each file only once it is complete and has replaced the
+// named one. A failure or an abandoned question leaves the named files as
+// they were.
 void klwrite_f() {
-  std::ofstream matrixFile, polynomialFile;
-  std::string matrixName, polynomialName;
-  const bool matrix =
-      openBinaryFile(matrixFile, "File name for matrix output: ", matrixName, "");
-  const bool polynomials = openBinaryFile(
-      polynomialFile, "File name for polynomial output: ", polynomialName, matrixName);
+  ioutils::ReplacementFile matrixFile, polynomialFile;
+  std::vector<std::string> avoid;
+  const bool matrix = openBinaryFile(matrixFile, "File name for matrix output: ", avoid);
+  if (matrix)
+    avoid = {matrixFile.target()};
+  const bool polynomials =
+      openBinaryFile(polynomialFile, "File name for polynomial output: ", avoid);
 
   const kl::KLContext& klc = currentKL();
 
   if (matrix) {
     std::cout << "Writing matrix entries... " << std::flush;
     try {
-      filekl::write_matrix_file(klc, matrixFile);
-      matrixFile.close();
-      if (matrixFile.fail())
+      filekl::write_matrix_file(klc, matrixFile.stream());
+      if (!matrixFile.commit())
         throw error::OutputError();
       std::cout << "Done." << std::endl;
     } catch (const error::OutputError& e) {
@@ -305,9 +313,8 @@ void klwrite_f() {
   if (polynomials) {
     std::cout << "Writing polynomial coefficients... " << std::flush;
     try {
-      filekl::write_KL_store(klc.polStore(), polynomialFile);
-      polynomialFile.close();
-      if (polynomialFile.fail())
+      filekl::write_KL_store(klc.polStore(), polynomialFile.stream());
+      if (!polynomialFile.commit())
         throw error::OutputError();
       std::cout << "Done." << std::endl;
     } catch (const error::OutputError& e) {

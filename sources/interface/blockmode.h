@@ -47,7 +47,9 @@ realredgp::RealReductiveGroup& currentDualRealGroup();
 unsigned long currentDualRealForm();
 
 // The block of the current real form and dual real form, built on first
-// need (over all Cartan classes).
+// need (over all Cartan classes) and installed only once complete: when
+// the construction throws (std::bad_alloc, say) no block is kept and the
+// next call builds it again.
 blocks::Block& currentBlock();
 
 // The filled KLV context of the block, computed on first need (the KLV

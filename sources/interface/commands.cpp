@@ -1,6 +1,8 @@
 #include "interface/commands.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <stack>
 #include <string>
 
@@ -16,6 +18,7 @@ std::stack<const CommandMode*> modeStack;
 std::stack<const char*> commandStack;  // at most one pending name
 input::InputBuffer commandLine;
 bool runFlag = false;
+bool internalErrorFlag = false;  // some command failed for an internal reason
 
 // The pending name if there is one; else the first word of a new line read
 // with the mode's prompt (empty for a blank line). The rest of the line is
@@ -47,9 +50,17 @@ void ambiguous(const std::vector<const char*>& candidates, const char* name) {
   std::cout << ")" << std::endl;
 }
 
+// Writes "error: ", the message and a newline on standard error, and makes
+// the session end with a failure status.
+void reportInternalError(const char* message) {
+  internalErrorFlag = true;
+  std::cerr << "error: " << message << std::endl;
+}
+
 // Runs `name` in `mode`, or enters the first sub-mode that knows it and
 // leaves the name pending there. Refused entries are dropped; abandoned
-// dialogues and memory overflows are reported and the loop goes on.
+// dialogues, memory overflows and internal errors are reported and the loop
+// goes on with the modes as they are.
 void execute(const char* name, const CommandMode* mode) {
   try {
     CommandMode::const_iterator own = mode->find(name);
@@ -68,8 +79,20 @@ void execute(const char* name, const CommandMode* mode) {
   } catch (const EntryError&) {
   } catch (const error::MemoryOverflow& e) {
     e("error: memory overflow");
+  } catch (const std::bad_alloc&) {
+    error::MemoryOverflow()("error: memory overflow");
   } catch (const error::InputError& e) {
     e("aborted");
+  } catch (const error::NumericOverflow&) {
+    reportInternalError("numeric overflow");
+  } catch (const error::NumericUnderflow&) {
+    reportInternalError("numeric underflow");
+  } catch (const error::OutputError&) {
+    reportInternalError("a file could not be written completely");
+  } catch (const std::exception& e) {
+    reportInternalError(e.what());
+  } catch (...) {
+    reportInternalError("unknown exception");
   }
 }
 
@@ -194,6 +217,8 @@ void defaultError(const char* name) {
 }
 
 void relax_f() {}
+
+bool internalErrorReported() { return internalErrorFlag; }
 
 const CommandMode& currentMode() { return *modeStack.top(); }
 

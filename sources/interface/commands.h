@@ -101,9 +101,17 @@ class CommandMode {
 
 // Runs the interpreter in `mode` (its entry function first; an entry refusal
 // returns at once) until "qq" or the end of standard input has left every
-// active mode. Exceptions other than the entry, input and memory-overflow
-// errors of a command propagate to the caller.
+// active mode. No exception of a command leaves the loop: an abandoned
+// dialogue prints "aborted", running out of memory (std::bad_alloc or
+// error::MemoryOverflow) "error: memory overflow", and any other exception
+// "error: " and its message (numeric overflow and underflow, standard
+// exceptions), each on standard error; the modes stay as they were.
 void run(const CommandMode& mode);
+
+// Whether a command of the session ended in an internal error (an exception
+// other than an entry refusal, an abandoned dialogue or a memory overflow);
+// the program then ends with a failure status.
+bool internalErrorReported();
 
 // Runs the entry function of `mode`, then makes it the current mode. An
 // EntryError propagates and nothing is pushed.

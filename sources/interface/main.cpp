@@ -1,5 +1,6 @@
 // Program entry: links the chain of modes, runs the command interpreter on
-// the empty mode and turns an escaping exception into a failure status.
+// the empty mode and turns an internal error of the session, or an exception
+// escaping it, into a failure status.
 #include <exception>
 #include <iostream>
 
@@ -23,7 +24,7 @@ int main() {
     realmode::realMode().addSubmode(blockmode::blockMode());
     input::initReadLine();
     commands::run(empty);
-    return 0;
+    return commands::internalErrorReported() ? 1 : 0;
   } catch (const error::NumericOverflow&) {
     std::cerr << "error: uncaught NumericOverflow" << std::endl;
   } catch (const error::NumericUnderflow&) {

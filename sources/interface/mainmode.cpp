@@ -32,13 +32,17 @@ namespace {
 complexredgp::ComplexReductiveGroup* G_C_pointer = nullptr;
 complexredgp_io::Interface* G_I_pointer = nullptr;
 
+// The group is set only once the dialogue has built it completely.
 void main_mode_entry() {
+  complexredgp::ComplexReductiveGroup* G = nullptr;
+  complexredgp_io::Interface* I = nullptr;
   try {
-    interactive::getInteractive(G_C_pointer, G_I_pointer);
+    interactive::getInteractive(G, I);
   } catch (const error::InputError& e) {
     e("complex group not set");
     throw commands::EntryError();
   }
+  replaceComplexGroup(G, I);
 }
 
 void main_mode_exit() { replaceComplexGroup(nullptr, nullptr); }

@@ -42,6 +42,9 @@ void real_mode_entry() {
     real_mode_exit();
     e("no real form set");
     throw commands::EntryError();
+  } catch (...) {
+    real_mode_exit();  // the mode is not entered: nothing half built stays
+    throw;
   }
 }
 

@@ -31,9 +31,12 @@ std::istream& skipSpaces(std::istream& in);
 // standard error and asks again. Throws error::InputError when the answer
 // begins with "?" or standard input has ended (no file is created then).
 // Used as an output stream while it lives; the destructor closes the file
-// it opened and never closes standard output.
+// it opened and never closes standard output. When the file could not be
+// written completely (a full disk, /dev/full) the destructor says so with
+// reportIncompleteFile, unless it runs while an exception propagates.
 class OutputFile {
   std::ostream* d_stream;
+  std::string d_name;  // of the file opened here
   bool d_owns;  // whether d_stream is a file stream created here
 
  public:
@@ -52,6 +55,43 @@ class OutputFile {
   std::ostream& operator<<(std::ostream& (*manipulator)(std::ostream&)) {
     return *d_stream << manipulator;
   }
+};
+
+// Writes "error: the output file ", the name and " could not be written
+// completely" and a newline on standard error.
+void reportIncompleteFile(const std::string& name);
+
+// A file written under a new name beside its target and put in the
+// target's place only once it is complete, so that a command that fails
+// or is abandoned leaves the target as it was. A symbolic link is followed
+// (the file it points to is the one replaced); a target that exists and is
+// not a regular file (a device such as /dev/null) is written in place.
+class ReplacementFile {
+  std::ofstream d_stream;
+  std::string d_target;     // the file replaced, links followed
+  std::string d_temporary;  // empty when writing in place
+  bool d_open = false;
+
+ public:
+  ReplacementFile() {}
+  // Removes the new file unless it has been committed.
+  ~ReplacementFile();
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+  // Prepares writing `name` in binary: creates the new file beside the file
+  // it designates (or opens a non-regular file in place, truncated). False,
+  // with nothing created, when that is impossible.
+  bool open(const std::string& name);
+  bool is_open() const { return d_open; }
+  // The file the name designates once links are followed.
+  const std::string& target() const { return d_target; }
+  std::ofstream& stream() { return d_stream; }
+
+  // Closes the stream; when everything was written, the new file replaces
+  // the target and the result is true. Otherwise the new file is removed,
+  // the target is untouched and the result is false.
+  bool commit();
 };
 
 // An input file chosen by the user. The constructor asks "Give input file

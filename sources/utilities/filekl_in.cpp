@@ -103,8 +103,10 @@ block_info::block_info(std::ifstream& block_file) {
     for (std::uint32_t s = 0; s < rank; ++s, pos += 4) {
       const std::uint32_t v = word(buffer, pos);
       const bool number = v != noGoodAscent && v != UndefBlock;
-      // a good ascent leads one length up, hence to a larger element
-      if ((number && (v >= size || v <= z)) || (descent[z].test(s) && v != noGoodAscent))
+      // a good ascent (cross action or Cayley transform) leads exactly one
+      // length up, to an element where s is a descent
+      if ((number && (v >= size || length(v) != length(z) + 1 || !descent[v].test(s))) ||
+          (descent[z].test(s) && v != noGoodAscent))
         throw std::runtime_error("Block file: corrupted ascent table");
       ascent[z][s] = v;
     }
@@ -250,11 +252,15 @@ void matrix_info::set_y(BlockElt y) {
       d_nonzero.push_back(i + 1 == n ? y : W[i]);
     }
   }
-  // P(y, y) = 1 is always listed, last
+  // P(y, y) = 1 is always listed, last, as polynomial number 1
   if (d_nonzero.empty() || d_nonzero.back() != y ||
       d_rowPosition[y] + 4 + 4 * words + 4 * std::uint64_t(d_nonzero.size()) > limit)
     throw std::runtime_error("Matrix file: corrupted row");
   d_polPosition = d_file.tellg();
+  d_file.seekg(4 * std::streamoff(d_nonzero.size() - 1), std::ios_base::cur);
+  if (read32(d_file) != 1)
+    throw std::runtime_error("Matrix file: corrupted row");
+  d_file.seekg(d_polPosition);
   d_current = y;
 }
 
@@ -270,7 +276,11 @@ KLIndex matrix_info::find_pol_nr(BlockElt x, BlockElt y) {
   if (*it != xp)
     return 0;
   d_file.seekg(4 * (it - d_nonzero.begin()), std::ios_base::cur);
-  return read32(d_file);
+  const KLIndex p = read32(d_file);
+  // the list holds the nonzero polynomials only
+  if (p == 0)
+    throw std::runtime_error("Matrix file: corrupted row");
+  return p;
 }
 
 BlockElt matrix_info::prim_nr(std::size_t i, BlockElt y) {

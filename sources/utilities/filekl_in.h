@@ -46,7 +46,7 @@ class block_info {
   std::vector<RankFlags> descent;
   // Per element its rank entries: the cross image (C+) or Cayley transform
   // (i1), noGoodAscent (descent or i2), UndefBlock (rn); a number is always
-  // an element above the element itself.
+  // an element one length above the element itself, with s as a descent.
   std::vector<std::vector<std::uint32_t> > ascent;
 
  private:
@@ -98,12 +98,13 @@ class matrix_info {
   BlockElt length_start(std::size_t l) const { return d_block.start_length[l]; }
   const block_info& block() const { return d_block; }
 
-  // Makes y the current row: its nonzero list is read from the file.
+  // Makes y the current row: its nonzero list is read from the file, which
+  // must list y last with polynomial number 1.
   void set_y(BlockElt y);
   // The x with P(x, y) nonzero for the current y, increasing, ending with y.
   const std::vector<BlockElt>& nonzeros() const { return d_nonzero; }
   // The polynomial number of P(x, y): 1 when x reduces to y, 0 above y or
-  // when absent from the nonzero list.
+  // when absent from the nonzero list; a listed number 0 is refused.
   KLIndex find_pol_nr(BlockElt x, BlockElt y);
   // The i-th weakly primitive element for y (y itself for the last); throws
   // "Weakly primitive element index too large" beyond it.

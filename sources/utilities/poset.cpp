@@ -1,6 +1,9 @@
 #include "utilities/poset.h"
 
 #include <algorithm>
+#include <new>
+
+#include "utilities/error.h"
 
 namespace vorel {
 namespace poset {
@@ -85,7 +88,9 @@ void Poset::hasseDiagram(graph::OrientedGraph& G, std::uint64_t a) const {
     findMaximals(G.edgeList(*it), d_below[*it]);
 }
 
-std::uint64_t n_comparable_from_Hasse(const HasseDiagram& covers) {
+namespace {
+
+std::uint64_t countComparable(const HasseDiagram& covers) {
   const std::size_t n = covers.size();
   // s[x]: no cover list of an element at or above x refers below s[x]
   std::vector<std::uint64_t> s(n + 1);
@@ -108,6 +113,16 @@ std::uint64_t n_comparable_from_Hasse(const HasseDiagram& covers) {
       bitmap::BitMap().swap(closure[j]);  // no later element refers to j
   }
   return count;
+}
+
+}  // namespace
+
+std::uint64_t n_comparable_from_Hasse(const HasseDiagram& covers) {
+  try {
+    return countComparable(covers);
+  } catch (const std::bad_alloc&) {
+    throw error::MemoryOverflow();
+  }
 }
 
 }  // namespace poset

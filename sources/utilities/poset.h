@@ -75,7 +75,8 @@ class Poset {
 
 // The number of pairs y <= x (diagonal included) of the order whose lower
 // covers are given, computed without holding the whole order: the closure of
-// an element is released once no later element refers to it.
+// an element is released once no later element refers to it. Throws
+// error::MemoryOverflow when memory runs out; nothing stays allocated then.
 std::uint64_t n_comparable_from_Hasse(const HasseDiagram& covers);
 
 }  // namespace poset

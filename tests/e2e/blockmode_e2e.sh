@@ -519,7 +519,7 @@ error: the matrix file could not be written completely
 END
 end_case
 
-begin_case "a truncated block file ends the program with the reader's message" without_messages
+begin_case "a truncated block file is refused with its name and the reader's message" without_messages
 printf '\001\000\000\000\001' > "$CASE_DIR/run/b"
 printf '' > "$CASE_DIR/run/m"
 printf '' > "$CASE_DIR/run/p"
@@ -530,15 +530,15 @@ m
 p
 
 END
-printf '%s' "${BANNER}empty: ${FILES}${OUT}" | expect_stdout
+printf '%s' "${BANNER}empty: ${FILES}${OUT}empty: qq
+" | expect_stdout
 expect_stderr <<'END'
-error: uncaught standard exceptions on exit
-Premature end of file
+error: the file b given for block information: Premature end of file
 END
 expect_status 1
 end_case
 
-begin_case "a matrix file cut short ends the program with the reader's message" without_messages
+begin_case "a matrix file cut short is refused with its name and the reader's message" without_messages
 stdin_is <<'END'
 extract-graph
 b
@@ -548,10 +548,10 @@ p
 END
 (cd "$CASE_DIR/run" && printf 'blockwrite\nA1 sc s\n1\n1\nb\nklwrite\nm\np\n' |
   "$BINARY" > /dev/null 2>&1 && head -c 10 m > m2 && mv m2 m)
-printf '%s' "${BANNER}empty: ${FILES}${OUT}" | expect_stdout
+printf '%s' "${BANNER}empty: ${FILES}${OUT}empty: qq
+" | expect_stdout
 expect_stderr <<'END'
-error: uncaught standard exceptions on exit
-Premature end of file
+error: the file m given for matrix information: Premature end of file
 END
 expect_status 1
 end_case

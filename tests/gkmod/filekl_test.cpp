@@ -324,6 +324,42 @@ TEST_P(CorruptedFiles, EndInAClearError) {
 const std::size_t descents = 6 + 4 * 6;   // after the length table of A3
 const std::size_t ascents = descents + 4 * 24;
 
+std::uint32_t getU32(const Bytes& s, std::size_t pos) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = v << 8 | static_cast<unsigned char>(s[pos + i]);
+  return v;
+}
+
+// Moves the first good ascent of the block file to an element of the
+// length above it plus lengthStep whose descent set contains the root
+// exactly when withDescent holds; the reader must refuse the change.
+void moveFirstAscent(Files& f, std::size_t lengthStep, bool withDescent) {
+  const Bytes& b = f.block;
+  const std::uint32_t N = getU32(b, 0), rank = static_cast<unsigned char>(b[4]),
+                      L = static_cast<unsigned char>(b[5]);
+  const std::size_t descentAt = 6 + 4 * L, ascentAt = descentAt + 4 * N;
+  auto length = [&](std::uint32_t x) {
+    std::size_t l = 0;
+    while (l < L && getU32(b, 6 + 4 * l) <= x)
+      ++l;
+    return l;
+  };
+  for (std::uint32_t z = 0; z < N; ++z)
+    for (std::uint32_t s = 0; s < rank; ++s) {
+      const std::size_t pos = ascentAt + 4 * (std::size_t(z) * rank + s);
+      if (getU32(b, pos) >= 0xFFFFFFFE)
+        continue;
+      for (std::uint32_t v = z + 1; v < N; ++v)
+        if (length(v) == length(z) + lengthStep &&
+            ((getU32(b, descentAt + 4 * v) >> s & 1) != 0) == withDescent) {
+          setU32(f.block, pos, v);
+          return;
+        }
+    }
+  FAIL() << "no such ascent";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, CorruptedFiles,
     ::testing::Values(
@@ -344,6 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"AscentGoingDown", [](Files& f) { setU32(f.block, ascents + 4 * 6, 0); },
                    "Block file: corrupted ascent table"},
         Corruption{"AscentBeyondBlock", [](Files& f) { setU32(f.block, ascents, 24); },
+                   "Block file: corrupted ascent table"},
+        Corruption{"AscentTwoLengthsUp", [](Files& f) { moveFirstAscent(f, 2, true); },
+                   "Block file: corrupted ascent table"},
+        Corruption{"AscentToAnElementWithoutItsDescent",
+                   [](Files& f) { moveFirstAscent(f, 1, false); },
                    "Block file: corrupted ascent table"},
         Corruption{"EmptyMatrixFile", [](Files& f) { f.matrix.resize(3); },
                    "Premature end of file"},
@@ -377,6 +418,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "Matrix file: corrupted row"},
         Corruption{"MapBitBeyondList", [](Files& f) { setU32(f.matrix, 24, 3); },
                    "Matrix file: corrupted row"},
+        // P(1, 1) is the polynomial 1
+        Corruption{"DiagonalNotTheOne", [](Files& f) { setU32(f.matrix, 28, 2); },
+                   "Matrix file: corrupted row"},
         Corruption{"EmptyPolynomialFile", [](Files& f) { f.polynomials.resize(2); },
                    "Premature end of file"},
         Corruption{"HugePolynomialCount", [](Files& f) { setU32(f.polynomials, 0, 0xFFFFFFFF); },
@@ -393,6 +437,36 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"PolynomialFileTooLong", [](Files& f) { f.polynomials += "abcd"; },
                    "Polynomial file: size does not match its header"}),
     [](const ::testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
+
+TEST(BinaryFiles, ZeroPolynomialListedAsNonzeroIsRefused) {
+  const weyl::WeylGroup W(examples::cartanMatrix('A', 3));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  Files f = writeAll(c);
+  // the first row y that lists more than P(y, y): its first polynomial
+  // number becomes 0 (n of row y is 4 (delta(0) + ... + delta(y)) bytes in)
+  const std::size_t N = c.block->size();
+  blocks::BlockIndex y = 0;
+  std::uint64_t p = 4 * std::uint64_t(getU32(f.matrix, f.matrix.size() - 4 * N));
+  while (c.context->klRow(y).size() < 2) {
+    ++y;
+    ASSERT_LT(y, N);
+    p += 4 * std::uint64_t(getU32(f.matrix, f.matrix.size() - 4 * N + 4 * y));
+  }
+  const std::uint32_t n = getU32(f.matrix, p);
+  setU32(f.matrix, p + 4 + 4 * ((n + 31) / 32), 0);
+  store("block", f.block);
+  store("matrix", f.matrix);
+  std::ifstream b(path("block"), std::ios_base::binary);
+  std::ifstream m(path("matrix"), std::ios_base::binary);
+  filekl::matrix_info mi(b, m);
+  try {
+    for (blocks::BlockIndex x = 0; x < y; ++x)
+      mi.find_pol_nr(x, y);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Matrix file: corrupted row");
+  }
+}
 
 TEST(BinaryFiles, WritersFailOnAFullDevice) {
   const weyl::WeylGroup W(examples::cartanMatrix('A', 2));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <new>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,10 @@ void gammaInLower_f() { note("gamma (lower)"); }
 void delta_f() { note("delta"); }
 void abandon_f() { throw error::InputError(); }
 void overflow_f() { throw error::MemoryOverflow(); }
+void badAlloc_f() { throw std::bad_alloc(); }
+void logic_f() { throw std::logic_error("inconsistent data"); }
+void runtime_f() { throw std::runtime_error("Premature end of file"); }
+void numeric_f() { throw error::NumericOverflow(); }
 void refuse_f() { refuseLower = true; }
 void refuseDeep_f() { refuseDeep = true; }
 void accept_f() { refuseLower = refuseDeep = false; }
@@ -62,6 +68,10 @@ struct Chain {
     top.add("alphabet", alphabet_f);
     top.add("abandon", abandon_f);
     top.add("overflow", overflow_f);
+    top.add("badalloc", badAlloc_f);
+    top.add("logic", logic_f);
+    top.add("runtime", runtime_f);
+    top.add("numeric", numeric_f);
     top.add("refuse", refuse_f);
     top.add("refuseDeep", refuseDeep_f);
     top.add("accept", accept_f);
@@ -198,6 +208,26 @@ TEST(Interpreter, ReportsAbandonedDialoguesAndMemoryOverflow) {
   EXPECT_EQ(s.out, "top: top: top: top: ");
   EXPECT_EQ(s.err, "aborted\nerror: memory overflow\n");
   EXPECT_EQ(journal, "enter top\nalpha\nexit top\n");
+}
+
+TEST(Interpreter, ReportsOutOfMemoryAndInternalErrorsAndGoesOnInTheSameMode) {
+  Chain chain;
+  // running out of memory alone does not make the session fail
+  Session s = runOn(chain.top, "gamma\nbadalloc\ngamma\nqq\n");
+  EXPECT_EQ(s.out, "top: lower: lower: lower: ");
+  EXPECT_EQ(s.err, "error: memory overflow\n");
+  EXPECT_FALSE(commands::internalErrorReported());
+  EXPECT_EQ(journal, "enter top\nenter lower\ngamma (lower)\ngamma (lower)\nexit lower\nexit top\n");
+
+  journal.clear();
+  s = runOn(chain.top, "delta\nlogic\nruntime\nnumeric\ndelta\nqq\n");
+  EXPECT_EQ(s.out, "top: deep: deep: deep: deep: deep: ");
+  EXPECT_EQ(s.err,
+            "error: inconsistent data\nerror: Premature end of file\nerror: numeric overflow\n");
+  EXPECT_TRUE(commands::internalErrorReported());
+  EXPECT_EQ(journal,
+            "enter top\nenter lower\nenter deep\ndelta\ndelta\nexit deep\nexit lower\nexit "
+            "top\n");
 }
 
 TEST(Interpreter, RefusedFirstEntryReturnsAtOnce) {
