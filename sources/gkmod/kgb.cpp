@@ -15,6 +15,7 @@
 #include "structure/rootdata.h"
 #include "structure/tori.h"
 #include "utilities/bitvector.h"
+#include "utilities/progress.h"
 #include "utilities/subquotient.h"
 
 namespace vorel {
@@ -304,9 +305,11 @@ void KGBHelp::cayleyExtend(Index x) {
 }
 
 void KGBHelp::fill() {
+  progress::Meter meter("KGB elements", d_expected, 256);
   for (std::size_t i = 0; i < d_pool.size(); ++i) {
     crossExtend(static_cast<Index>(i));
     cayleyExtend(static_cast<Index>(i));
+    meter.step(i + 1);
   }
   if (d_pool.size() != d_expected)
     throw std::logic_error("KGB: the number of elements generated differs from KGB_size");
