@@ -115,7 +115,7 @@ void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiv
   const BlockIndex n = static_cast<BlockIndex>(size());
   d_cross.assign(d_rank, std::vector<BlockIndex>(n, 0));
   d_cayley.assign(d_rank, std::vector<BlockIndexPair>(n, BlockIndexPair(UndefBlock, UndefBlock)));
-  meter.restart("block cross actions and Cayley transforms", std::uint64_t(d_rank) * n);
+  meter.phase("block: cross actions and Cayley transforms", std::uint64_t(d_rank) * n);
   for (std::size_t s = 0; s < d_rank; ++s) {
     std::vector<BlockIndexPair>& cayley = d_cayley[s];
     for (BlockIndex z = 0; z < n; ++z) {

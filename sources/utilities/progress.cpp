@@ -30,15 +30,32 @@ void Printer::begin(const std::string& label, std::uint64_t total) {
     d_start = d_now();
 }
 
+void Printer::phase(const std::string& label, std::uint64_t total) {
+  d_label = label;
+  d_total = total;
+  d_drawn = false;
+  if (!d_terminal)
+    return;
+  const Clock::time_point now = d_now();
+  if (now - d_start >= d_delay)
+    draw(0, now);
+}
+
 void Printer::update(std::uint64_t done) {
   if (!d_terminal || d_label.empty())
     return;
   const Clock::time_point now = d_now();
   if (now - d_start < d_delay || (d_drawn && now - d_lastDrawn < d_interval))
     return;
-  std::string line = d_label + ": " + std::to_string(done);
+  draw(done, now);
+}
+
+void Printer::draw(std::uint64_t done, Clock::time_point now) {
+  std::string line = d_label;
   if (d_total != 0)
-    line += " of " + std::to_string(d_total);
+    line += ": " + std::to_string(done) + " of " + std::to_string(d_total);
+  else if (done != 0)
+    line += ": " + std::to_string(done);
   const std::size_t width = line.size();
   if (width < d_shown)
     line.append(d_shown - width, ' ');  // cover the end of a longer line
@@ -67,8 +84,8 @@ Meter::Meter(const std::string& label, std::uint64_t total, std::uint32_t stride
   d_printer.begin(label, total);
 }
 
-void Meter::restart(const std::string& label, std::uint64_t total) {
-  d_printer.begin(label, total);
+void Meter::phase(const std::string& label, std::uint64_t total) {
+  d_printer.phase(label, total);
   d_countdown = d_stride;
 }
 

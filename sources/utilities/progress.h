@@ -15,11 +15,13 @@ namespace progress {
 
 using Clock = std::chrono::steady_clock;
 
-// Draws "label: done of total" on one line of `out`, rewriting it in place
-// with a carriage return. Nothing is drawn unless `terminal` is set, nor
-// before the computation has run for `delay`, nor more often than once per
-// `interval`. The line is erased (blanked, cursor back to its start) by
-// `finish`, by `begin` of the next computation and by the destructor.
+// Draws "label: done of total" (or "label: done" when the total is unknown,
+// the label alone before the first step) on one line of `out`, rewriting it
+// in place with a carriage return. Nothing is drawn unless `terminal` is set,
+// nor before the computation has run for `delay`, nor more often than once
+// per `interval` within a phase. The line is erased (blanked, cursor back to
+// its start) by `finish`, by `begin` of the next computation and by the
+// destructor.
 class Printer {
  public:
   static constexpr Clock::duration DefaultDelay = std::chrono::seconds(1);
@@ -31,9 +33,12 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  // Starts a computation of `total` steps (0: total unknown, only the count
-  // is shown); its clock starts now.
+  // Starts a computation of `total` steps (0: total unknown); its clock
+  // starts now.
   void begin(const std::string& label, std::uint64_t total);
+  // Starts the next phase of the same computation: its clock goes on, and
+  // the new label is drawn at once if the delay has passed.
+  void phase(const std::string& label, std::uint64_t total);
   // Reports that `done` steps are complete; draws when the throttle allows.
   void update(std::uint64_t done);
   // Erases the line if one is shown.
@@ -50,7 +55,9 @@ class Printer {
   Clock::time_point d_start;
   Clock::time_point d_lastDrawn;
   std::size_t d_shown = 0;  // width of the line on screen, 0 when none
-  bool d_drawn = false;
+  bool d_drawn = false;     // drawn in this phase
+
+  void draw(std::uint64_t done, Clock::time_point now);
 };
 
 // Whether standard error is a terminal (looked up once).
@@ -62,7 +69,7 @@ class Meter {
  public:
   Meter(const std::string& label, std::uint64_t total, std::uint32_t stride = 1024);
   // Begins the next phase of the computation under a new label.
-  void restart(const std::string& label, std::uint64_t total);
+  void phase(const std::string& label, std::uint64_t total);
   void step(std::uint64_t done) {
     if (--d_countdown == 0) {
       d_countdown = d_stride;

@@ -72,6 +72,23 @@ TEST(ProgressPrinter, NextComputationErasesTheLineAndWaitsAgain) {
             "\rblock elements: 999 of 1000\r" + std::string(27, ' ') + "\r\rlinks: 8");
 }
 
+TEST(ProgressPrinter, PhasesShareTheDelayAndCoverTheLongerLine) {
+  Fixture f(true);
+  f.printer.begin("KGB: twisted involutions", 0);
+  f.at(600);
+  f.printer.phase("KGB elements", 40);  // before the delay: nothing drawn
+  f.at(1000);
+  f.printer.update(30);
+  f.at(1100);
+  f.printer.phase("KGB: numbering the elements", 0);  // drawn at once
+  f.printer.update(5);                                  // throttled
+  f.at(1400);
+  f.printer.phase("KGB", 0);
+  f.printer.finish();
+  EXPECT_EQ(f.out.str(), "\rKGB elements: 30 of 40\rKGB: numbering the elements"
+                         "\rKGB" + std::string(24, ' ') + "\r" + std::string(27, ' ') + "\r");
+}
+
 TEST(ProgressPrinter, DestructorErasesTheLine) {
   std::ostringstream out;
   Clock::time_point now{};
