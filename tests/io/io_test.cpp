@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -53,7 +54,7 @@ TEST(PrintFile, RelativeDirectoryIsLookedUpBesideTheProgramSecond) {
   exe[n] = '\0';
   std::string beside(exe);
   beside = beside.substr(0, beside.rfind('/') + 1) + "io_test_beside/";
-  ASSERT_EQ(mkdir(beside.c_str(), 0700), 0);
+  ASSERT_TRUE(mkdir(beside.c_str(), 0700) == 0 || errno == EEXIST);
   std::ofstream(beside + "found.help") << "beside the program\n";
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
