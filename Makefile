@@ -1,19 +1,22 @@
-# Quick start: `make run` builds and starts the program, `make test` builds and
-# runs every test. Both install missing build tools via apt-get when run as root.
+# Quick start: `make run` builds only the program and starts it, `make test`
+# builds everything and runs every test. Both install missing build tools via
+# apt-get when run as root, and otherwise print what to install.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 4)
-PACKAGES   := cmake ninja-build g++ libgtest-dev make
 
-.PHONY: run build test sanitize bench deps clean
+.PHONY: run build test sanitize bench deps deps-test clean
 
+# The tools the program needs; `deps-test` (DEPS_GTEST set) adds GoogleTest.
 deps:
 	@missing=""; \
 	command -v cmake >/dev/null 2>&1 || missing="$$missing cmake"; \
 	command -v ninja >/dev/null 2>&1 || missing="$$missing ninja-build"; \
 	command -v g++   >/dev/null 2>&1 || missing="$$missing g++"; \
-	[ -f /usr/include/gtest/gtest.h ] || missing="$$missing libgtest-dev"; \
+	if [ -n "$(DEPS_GTEST)" ]; then \
+	  [ -f /usr/include/gtest/gtest.h ] || missing="$$missing libgtest-dev"; \
+	fi; \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
 	    echo "installing:$$missing"; \
@@ -24,26 +27,38 @@ deps:
 	  fi; \
 	fi
 
+deps-test:
+	@$(MAKE) --no-print-directory deps DEPS_GTEST=1
+
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
 build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target orvenna
 
 run: build
 	./$(BUILD)/orvenna
 
-test: build
+# A build configured before GoogleTest was installed is configured again.
+test: deps-test $(BUILD)/build.ninja
+	@grep -q '^VOREL_UNIT_TESTS:INTERNAL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest -j $(JOBS) --output-on-failure
 
-sanitize: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOREL_SANITIZE=ON
+# Every test, the end-to-end scripts included, under the address and
+# undefined-behaviour sanitizers (the scripts skip their memory-cap cases).
+sanitize: deps-test
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOREL_SANITIZE=ON -DBUILD_TESTING=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest -j $(JOBS) --output-on-failure -E '_e2e$$'
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest -j $(JOBS) --output-on-failure
 
 bench: build
-	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
-	@for b in bench/*.sh; do [ -f "$$b" ] && bash "$$b" $(BUILD); done; true
+	@if [ -f bench/run.sh ]; then \
+	  bash bench/run.sh $(BUILD); \
+	else \
+	  echo "there is no bench/run.sh: no benchmarks to run"; \
+	fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

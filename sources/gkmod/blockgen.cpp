@@ -7,6 +7,7 @@
 #include "gkmod/kgb.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
+#include "utilities/progress.h"
 #include "utilities/tags.h"
 
 namespace vorel {
@@ -91,6 +92,7 @@ void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiv
   d_first.reserve(d_xsize + 1);
 
   // one involution packet of kgb at a time, its dual packet looked up once
+  progress::Meter meter("block elements", expected, 256);
   for (kgb::KGBIndex x = 0; x < kgb.size();) {
     const weyl::WeylElt w = kgb.involution(x);
     const kgb::KGBIndex packetEnd = kgb.tauPacket(w).second;
@@ -105,6 +107,7 @@ void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiv
         d_involution.push_back(w);
         d_descent.push_back(descentStatus(kgb, x, dkgb, y));
       }
+      meter.step(size());
     }
   }
   d_first.push_back(static_cast<BlockIndex>(size()));
@@ -112,9 +115,11 @@ void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiv
   const BlockIndex n = static_cast<BlockIndex>(size());
   d_cross.assign(d_rank, std::vector<BlockIndex>(n, 0));
   d_cayley.assign(d_rank, std::vector<BlockIndexPair>(n, BlockIndexPair(UndefBlock, UndefBlock)));
+  meter.phase("block: cross actions and Cayley transforms", std::uint64_t(d_rank) * n);
   for (std::size_t s = 0; s < d_rank; ++s) {
     std::vector<BlockIndexPair>& cayley = d_cayley[s];
     for (BlockIndex z = 0; z < n; ++z) {
+      meter.step(std::uint64_t(s) * n + z + 1);
       const kgb::KGBIndex x = d_x[z];
       const kgb::KGBIndex y = d_y[z];
       d_cross[s][z] = element(kgb.cross(s, x), dkgb.cross(s, y));

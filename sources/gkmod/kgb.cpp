@@ -15,6 +15,7 @@
 #include "structure/rootdata.h"
 #include "structure/tori.h"
 #include "utilities/bitvector.h"
+#include "utilities/progress.h"
 #include "utilities/subquotient.h"
 
 namespace vorel {
@@ -205,9 +206,10 @@ class KGBHelp {
   KGBHelp(complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C, std::size_t N,
           const tits::BasedTitsGroup& base, const std::vector<tits::TitsElt>& seeds);
 
-  // Cross actions and Cayley transforms of every element, new ones included.
-  // Throws std::logic_error when the final count is not the expected one.
-  void fill();
+  // Cross actions and Cayley transforms of every element, new ones included,
+  // counted on meter. Throws std::logic_error when the final count is not the
+  // expected one.
+  void fill(progress::Meter& meter);
 
  private:
   // The number of a; a new element gets the record (length, its class).
@@ -303,10 +305,12 @@ void KGBHelp::cayleyExtend(Index x) {
   }
 }
 
-void KGBHelp::fill() {
+void KGBHelp::fill(progress::Meter& meter) {
+  meter.phase("KGB elements", d_expected);
   for (std::size_t i = 0; i < d_pool.size(); ++i) {
     crossExtend(static_cast<Index>(i));
     cayleyExtend(static_cast<Index>(i));
+    meter.step(i + 1);
   }
   if (d_pool.size() != d_expected)
     throw std::logic_error("KGB: the number of elements generated differs from KGB_size");
@@ -364,6 +368,7 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
       d_base(nullptr) {
   complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const complexredgp::RealFormNbr rf = G_R.realForm();
+  progress::Meter meter("KGB: twisted involutions", 0, 256);
 
   std::unique_ptr<KGBHelp> help;
   if (Cartan_classes.size() == 0) {
@@ -385,7 +390,8 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
         seeds.push_back(enriched.backtrack_seed(G, rf, c));
     help.reset(new KGBHelp(G, Cartan_classes, N, enriched, seeds));
   }
-  help->fill();
+  help->fill(meter);
+  meter.phase("KGB: numbering the elements", 0);
 
   // the final numbering
   const std::size_t n = help->d_pool.size();

@@ -8,6 +8,7 @@
 #include "gkmod/kl.h"
 #include "utilities/filekl_in.h"
 #include "utilities/partition.h"
+#include "utilities/progress.h"
 
 namespace vorel {
 namespace wgraph {
@@ -120,7 +121,9 @@ WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
     }
   };
 
+  progress::Meter meter("W-graph rows", N, 16);
   for (std::uint32_t y = 0; y < N; ++y) {
+    meter.step(y);
     const std::size_t l = mi.length(y);
     if (l == 0)
       continue;
@@ -192,7 +195,9 @@ void wGraph(wgraph::WGraph& wg, const KLContext& klc) {
   for (BlockIndex y = 0; y < klc.size(); ++y)
     wg.descent(y) = support.descentSet(y);
 
+  progress::Meter meter("W-graph rows", klc.size(), 64);
   for (BlockIndex y = 0; y < klc.size(); ++y) {
+    meter.step(y);
     const RankFlags Dy = support.descentSet(y);
     const MuRow& mu = klc.muRow(y);
     for (std::size_t k = 0; k < mu.first.size(); ++k) {

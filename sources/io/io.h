@@ -7,10 +7,14 @@
 namespace vorel {
 namespace io {
 
-// The help directory, relative to the current working directory.
+// The help directory, relative to the current working directory; the build
+// also copies it beside the program, where it is looked up second.
 inline constexpr const char* MESSAGE_DIR = "./messages/";
 
-// Prints the file `dir` followed by `name`, as the next function does.
+// Prints the file `dir` followed by `name` as the next function does. When
+// `dir` is relative and the file cannot be opened there, the same relative
+// path beside the running program is tried before reporting the first path
+// as missing.
 void printFile(std::ostream& out, const char* name, const char* dir);
 
 // Copies the whole file at `path` to `out`, or writes "No help file found at "

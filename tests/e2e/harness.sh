@@ -2,7 +2,8 @@
 #
 #   source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"   # BINARY SOURCE_DIR
 #
-#   begin_case "q prints its help" with_messages    # or without_messages
+#   begin_case "q prints its help" with_messages    # or without_messages,
+#                                                   # or beside_program
 #   stdin_is <<'END'          # or: printf 'no newline' | stdin_is
 #   q
 #   END
@@ -16,7 +17,10 @@
 #   finish                                 # last line: exit status of the script
 #
 # Each case runs the binary once in a fresh temporary working directory
-# (with a copy of SOURCE_DIR/messages as ./messages/ for with_messages),
+# (with a copy of SOURCE_DIR/messages as ./messages/ for with_messages; with
+# none for beside_program, so the program reads the copy the build put beside
+# it; for without_messages a copy of the binary runs, with no help files
+# anywhere),
 # then compares standard output, standard error and the exit status exactly.
 # The build date line of the banner is checked against its pattern and then
 # replaced by "Build date: DATE." before comparing. Mismatches print a diff.
@@ -51,9 +55,14 @@ begin_case() {
   : > "$CASE_DIR/expected_stdout"
   : > "$CASE_DIR/expected_stderr"
   echo 0 > "$CASE_DIR/expected_status"
-  if [ "$CASE_MESSAGES" = with_messages ]; then
-    cp -r "$SOURCE_DIR/messages" "$CASE_DIR/run/messages"
-  fi
+  CASE_BINARY=$BINARY
+  case "$CASE_MESSAGES" in
+    with_messages) cp -r "$SOURCE_DIR/messages" "$CASE_DIR/run/messages" ;;
+    without_messages)
+      mkdir -p "$CASE_DIR/bin"
+      cp "$BINARY" "$CASE_DIR/bin/"
+      CASE_BINARY="$CASE_DIR/bin/$(basename "$BINARY")" ;;
+  esac
 }
 
 stdin_is() { cat > "$CASE_DIR/stdin"; }
@@ -74,7 +83,7 @@ missing_help() { echo "No help file found at ./messages/$1"; }
 end_case() {
   local status ok=1
   # The time limit only turns a hang into a failure (status 124).
-  (cd "$CASE_DIR/run" && timeout 120 "$BINARY" < "$CASE_DIR/stdin" \
+  (cd "$CASE_DIR/run" && timeout 120 "$CASE_BINARY" < "$CASE_DIR/stdin" \
     > "$CASE_DIR/raw_stdout" 2> "$CASE_DIR/actual_stderr")
   status=$?
   echo "$status" > "$CASE_DIR/actual_status"
