@@ -26,6 +26,10 @@ const int LineRecursionR1 = 1544;
 const int LineRecursionR2 = 1558;
 const int LinePacket = 1113;
 
+// The least number of elements sharing a descent set for which a table of
+// primitive elements is built.
+const int TableUse = 32;
+
 }  // namespace
 
 std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
@@ -197,17 +201,23 @@ void Helper::makeTables() {
   const BlockIndex n = static_cast<BlockIndex>(b.size());
   const klsupport::KLSupport& kls = support();
   const std::size_t rank = b.rank();
-  d_element.resize(n);
+  d_goodAscent.resize(n);
+  d_length.resize(n);
   d_ascent.assign(n * rank, blocks::UndefBlock);
   for (BlockIndex x = 0; x < n; ++x) {
-    d_element[x].length = static_cast<std::uint32_t>(b.length(x));
-    d_element[x].goodAscent = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
+    d_goodAscent[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
+    d_length[x] = static_cast<std::uint32_t>(b.length(x));
     for (std::size_t s = 0; s < rank; ++s)
       if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
         d_ascent[x * rank + s] = b.cross(s, x);
       else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
         d_ascent[x * rank + s] = b.cayley(s, x).first;
   }
+  d_tableOf.assign(std::size_t(1) << rank, -1);
+  for (BlockIndex x = 0; x < n; ++x)
+    --d_tableOf[kls.descentSet(x).to_ulong()];
+  d_primTable.clear();
+  d_primOf.assign(n, nullptr);
   d_sy.index.assign(n, d_context.d_zero);
   d_z.index.assign(n, d_context.d_zero);
 }
@@ -223,7 +233,7 @@ void Helper::fill() {
     if (n == 0)
       return;
 
-    if (d_element.size() != n)
+    if (d_primOf.size() != n)
       makeTables();
 
     const klsupport::KLSupport& kls = support();
@@ -235,6 +245,7 @@ void Helper::fill() {
     }
     for (std::size_t l = l0 + 1; l <= lmax; ++l)
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
+        makePrimitiveTable(y);
         fillKLRow(y);
         fillMuRow(y);
       }
@@ -340,6 +351,7 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
                           std::size_t s) {
   const blocks::Block& b = block();
   const KLContext& klc = d_context;
+  const klsupport::KLSupport& kls = support();
   const BlockIndex sy = descentImage(s, y);
   const std::size_t a = b.length(y);
   const MuRow& muRow = klc.d_mu[sy];
@@ -351,15 +363,31 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
     const MuCoeff mu = muRow.second[i];
     const std::size_t lz = b.length(z);
     const polynomials::Degree d = (a - lz) / 2;
-    std::size_t j = 0;
     spread(d_z, z);
     // below the length of z; at that length only z itself has P(., z) nonzero
-    for (; j < e.size() && b.length(e[j]) < lz; ++j) {
-      const KLPol& pz = densePol(d_z, e[j]);
-      if (!pz.isZero())
-        subtractMu(R[j], pz, d, mu, e[j], y);
+    const std::size_t end =
+        std::lower_bound(e.begin(), e.end(), kls.lengthLess(lz)) - e.begin();
+    const KLIndex* index = d_z.index.data();
+    if (const BlockIndex* prim = d_primOf[z]) {
+      for (std::size_t j = 0; j < end; ++j) {
+        const BlockIndex x = prim[e[j]];  // UndefBlock is above z
+        if (x > z)
+          continue;
+        const KLIndex k = index[x];
+        if (k != klc.d_zero)
+          subtractMu(R[j], klc.d_store[k], d, mu, e[j], y);
+      }
+    } else {
+      for (std::size_t j = 0; j < end; ++j) {
+        const BlockIndex x = primitiveWalk(e[j], z);
+        if (x > z)
+          continue;
+        const KLIndex k = index[x];
+        if (k != klc.d_zero)
+          subtractMu(R[j], klc.d_store[k], d, mu, e[j], y);
+      }
     }
-    const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + j, e.end(), z);
+    const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
     if (zpos != e.end() && *zpos == z)
       subtractMu(R[zpos - e.begin()], One, d, mu, z, y);
   }
@@ -385,18 +413,50 @@ const KLPol& Helper::densePol(const DenseRow& row, BlockIndex x) const {
   return d_context.d_store[row.index[x]];
 }
 
-BlockIndex Helper::primitive(BlockIndex x, BlockIndex y) const {
+BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
   const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());
-  const std::uint32_t ly = d_element[y].length;
+  const std::uint32_t ly = d_length[y];
   const std::size_t rank = block().rank();
-  for (std::uint32_t a = D & d_element[x].goodAscent; a != 0; a = D & d_element[x].goodAscent) {
-    if (d_element[x].length >= ly)
+  for (std::uint32_t a = D & d_goodAscent[x]; a != 0; a = D & d_goodAscent[x]) {
+    if (d_length[x] >= ly)
       return blocks::UndefBlock;  // x is not y, which has no good ascent in D
     x = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
     if (x == blocks::UndefBlock)
       return x;
   }
   return x;
+}
+
+// Filled from the longest element down: the least good ascent in the set
+// leads to a longer element, whose entry is known.
+void Helper::makePrimitiveTable(BlockIndex y) {
+  if (d_primOf[y] != nullptr)
+    return;
+  const std::size_t n = d_primOf.size();
+  const std::size_t bytes = (d_primTable.size() + 1) * n * sizeof(BlockIndex);
+  if (bytes > std::max<std::size_t>(std::size_t(1) << 20, 4 * d_pairs))
+    return;
+  const klsupport::KLSupport& kls = support();
+  const std::uint32_t D = static_cast<std::uint32_t>(kls.descentSet(y).to_ulong());
+  if (d_tableOf[D] > -1 - TableUse)
+    return;  // too few elements have this descent set to pay for a table
+  const std::size_t rank = block().rank();
+  std::vector<BlockIndex> table(n);
+  for (std::size_t x = n; x-- > 0;) {
+    const std::uint32_t a = D & d_goodAscent[x];
+    if (a == 0) {
+      table[x] = static_cast<BlockIndex>(x);
+      continue;
+    }
+    const BlockIndex up = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
+    table[x] = up == blocks::UndefBlock ? up : table[up];
+  }
+  d_tableOf[D] = static_cast<int>(d_primTable.size());
+  d_primTable.push_back(std::move(table));
+  const BlockIndex* data = d_primTable.back().data();
+  for (std::size_t z = 0; z < n; ++z)
+    if (kls.descentSet(z).to_ulong() == D)
+      d_primOf[z] = data;
 }
 
 KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
@@ -454,6 +514,7 @@ void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
   for (std::size_t i = 0; i < list.size(); ++i)
     if (index[i] != d_context.d_zero)
       ++count;
+  d_pairs += count;
   PrimitiveRow& prim = d_context.d_prim[y];
   KLRow& kl = d_context.d_kl[y];
   prim.reserve(count);

@@ -165,19 +165,27 @@ std::size_t goodAscent(const descents::DescentStatus& dx,
 // hash table of its store, and scratch rows reused from one row to the next.
 // Lookups of P(x, z) for a fixed z go through a dense copy of z's row (an
 // index per block element, 0 for absent), and the moves of x to a primitive
-// element through a table of the good ascent of each element and root.
+// element through one table per descent set occurring in the block, giving
+// for each element the primitive element it moves to (or UndefBlock).
 class Helper {
   KLContext d_context;
   hashtable::HashTable<KLPolEntry, KLIndex> d_hash;
 
-  // Per element its length and good-ascent set, and per element and root
+  // Per element its good-ascent set and length, and per element and root
   // the element above it through that good ascent (UndefBlock for rn).
-  struct Element {
-    std::uint32_t length;
-    std::uint32_t goodAscent;
-  };
-  std::vector<Element> d_element;
+  std::vector<std::uint32_t> d_goodAscent;
+  std::vector<std::uint32_t> d_length;
   std::vector<BlockIndex> d_ascent;
+  // Per descent set (as its bits), its position in d_primTable once given a
+  // table, else minus one minus the number of elements having it; a table
+  // gives x made primitive for its set, for every x. Per element, the table
+  // of its descent set or null. The tables take at most half the memory of
+  // the rows stored so far (or 1 MiB), and only sets of enough elements
+  // get one: for the others x moves step by step.
+  std::vector<int> d_tableOf;
+  std::vector<std::vector<BlockIndex> > d_primTable;
+  std::vector<const BlockIndex*> d_primOf;
+  std::size_t d_pairs = 0;  // stored pairs so far
 
   // A row spread out over the block: index of P(x, z) at x.
   struct DenseRow {
@@ -283,8 +291,18 @@ class Helper {
   void spread(DenseRow& row, BlockIndex z);
   // P(x, row.z), as KLContext::klPol(x, row.z).
   const KLPol& densePol(const DenseRow& row, BlockIndex x) const;
-  // primitiveBelow(x, y) through the ascent table.
-  BlockIndex primitive(BlockIndex x, BlockIndex y) const;
+  // x made primitive for the descent set of y, UndefBlock for an rn
+  // ascent met; the callers treat any result above y as zero, as for
+  // primitiveBelow(x, y).
+  BlockIndex primitive(BlockIndex x, BlockIndex y) const {
+    const BlockIndex* table = d_primOf[y];
+    return table != nullptr ? table[x] : primitiveWalk(x, y);
+  }
+  // primitive(x, y) through the ascent table, step by step.
+  BlockIndex primitiveWalk(BlockIndex x, BlockIndex y) const;
+  // Builds the table of the descent set of y when it has none and the
+  // memory bound allows.
+  void makePrimitiveTable(BlockIndex y);
 };
 
 // The elements of one x-packet connected by cross actions of r2 descents,
