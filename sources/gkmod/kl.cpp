@@ -26,10 +26,6 @@ const int LineRecursionR1 = 1544;
 const int LineRecursionR2 = 1558;
 const int LinePacket = 1113;
 
-// The least number of elements sharing a descent set for which a table of
-// primitive elements is built.
-const int TableUse = 32;
-
 }  // namespace
 
 std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
@@ -213,9 +209,6 @@ void Helper::makeTables() {
       else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
         d_ascent[x * rank + s] = b.cayley(s, x).first;
   }
-  d_tableOf.assign(std::size_t(1) << rank, -1);
-  for (BlockIndex x = 0; x < n; ++x)
-    --d_tableOf[kls.descentSet(x).to_ulong()];
   d_primTable.clear();
   d_primOf.assign(n, nullptr);
   d_sy.index.assign(n, d_context.d_zero);
@@ -434,12 +427,10 @@ void Helper::makePrimitiveTable(BlockIndex y) {
     return;
   const std::size_t n = d_primOf.size();
   const std::size_t bytes = (d_primTable.size() + 1) * n * sizeof(BlockIndex);
-  if (bytes > std::max<std::size_t>(std::size_t(1) << 20, 4 * d_pairs))
+  if (bytes > std::max<std::size_t>(64 * n * sizeof(BlockIndex), 4 * d_pairs))
     return;
   const klsupport::KLSupport& kls = support();
   const std::uint32_t D = static_cast<std::uint32_t>(kls.descentSet(y).to_ulong());
-  if (d_tableOf[D] > -1 - TableUse)
-    return;  // too few elements have this descent set to pay for a table
   const std::size_t rank = block().rank();
   std::vector<BlockIndex> table(n);
   for (std::size_t x = n; x-- > 0;) {
@@ -451,7 +442,6 @@ void Helper::makePrimitiveTable(BlockIndex y) {
     const BlockIndex up = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
     table[x] = up == blocks::UndefBlock ? up : table[up];
   }
-  d_tableOf[D] = static_cast<int>(d_primTable.size());
   d_primTable.push_back(std::move(table));
   const BlockIndex* data = d_primTable.back().data();
   for (std::size_t z = 0; z < n; ++z)

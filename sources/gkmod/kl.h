@@ -176,13 +176,10 @@ class Helper {
   std::vector<std::uint32_t> d_goodAscent;
   std::vector<std::uint32_t> d_length;
   std::vector<BlockIndex> d_ascent;
-  // Per descent set (as its bits), its position in d_primTable once given a
-  // table, else minus one minus the number of elements having it; a table
-  // gives x made primitive for its set, for every x. Per element, the table
-  // of its descent set or null. The tables take at most half the memory of
-  // the rows stored so far (or 1 MiB), and only sets of enough elements
-  // get one: for the others x moves step by step.
-  std::vector<int> d_tableOf;
+  // Tables of descent sets: x made primitive for the set, for every x; per
+  // element, the table of its descent set or null. The tables take at most
+  // half the memory of the rows stored so far, or 64 tables when that is
+  // more: for a set without one x moves step by step.
   std::vector<std::vector<BlockIndex> > d_primTable;
   std::vector<const BlockIndex*> d_primOf;
   std::size_t d_pairs = 0;  // stored pairs so far
