@@ -106,13 +106,17 @@ std::ostream& printPrimitiveKL(std::ostream& strm, const kl::KLContext& klc,
 }
 
 std::ostream& printKLList(std::ostream& strm, const kl::KLContext& klc) {
-  std::vector<kl::KLPol> list;
+  // pointers into the store are sorted, not copies of the polynomials
+  std::vector<const kl::KLPol*> list;
+  list.reserve(klc.polStore().size());
   for (const kl::KLPol& P : klc.polStore())
     if (!P.isZero())
-      list.push_back(P);
-  std::sort(list.begin(), list.end(), polynomials::compare<std::uint32_t>);
-  for (const kl::KLPol& P : list)
-    prettyprint::printPol(strm, P, KLIndeterminate) << "\n";
+      list.push_back(&P);
+  std::sort(list.begin(), list.end(), [](const kl::KLPol* p, const kl::KLPol* r) {
+    return polynomials::compare<std::uint32_t>(*p, *r);
+  });
+  for (const kl::KLPol* P : list)
+    prettyprint::printPol(strm, *P, KLIndeterminate) << "\n";
   return strm;
 }
 
