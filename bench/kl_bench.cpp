@@ -141,11 +141,10 @@ void run(const std::string& name) {
   klc.fill();
   const auto stop = std::chrono::steady_clock::now();
 
-  std::size_t pairs = 0, coefficients = 0;
+  std::size_t pairs = 0;
   for (blocks::BlockIndex y = 0; y < klc.size(); ++y)
     pairs += klc.primitiveRow(y).size();
-  for (const kl::KLPol& p : klc.polStore())
-    coefficients += p.size();
+  const std::size_t coefficients = klc.polStore().coefficientCount();
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%-6s size %8zu  pairs %10zu  polynomials %8zu  block %6.3f s  fill %8.3f s"

@@ -28,15 +28,45 @@ const int LinePacket = 1113;
 
 }  // namespace
 
-std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
-  const KLPol& p = *d_pol;
-  if (p.isZero())
-    return 0;
-  const std::size_t mask = modulus - 1;
-  std::size_t h = p[p.degree()];
-  for (std::size_t i = p.degree(); i-- > 0;)
-    h = (h * 2105633 + p[i]) & mask;
-  return h & mask;
+// ---------------------------------------------------------------------------
+// The store
+
+std::size_t KLStore::coefficientCount() const {
+  std::size_t count = 0;
+  for (std::uint16_t n : d_size)
+    count += n;
+  return count;
+}
+
+void KLStore::push_back(KLPolRef p) {
+  const std::size_t chunkSize = std::size_t(1) << ChunkBits;
+  if (d_chunk.empty() || d_chunk.back().size() + p.size() > chunkSize) {
+    if (d_chunk.size() == std::size_t(1) << (32 - ChunkBits))
+      throw std::bad_alloc();
+    d_chunk.emplace_back();
+  }
+  std::vector<std::uint32_t>& chunk = d_chunk.back();
+  if (chunk.capacity() < chunk.size() + p.size())  // doubling, up to the chunk size
+    chunk.reserve(std::min(chunkSize, std::max<std::size_t>(2 * chunk.capacity(), 64)));
+  d_position.push_back(static_cast<std::uint32_t>(((d_chunk.size() - 1) << ChunkBits) +
+                                                  chunk.size()));
+  d_size.push_back(static_cast<std::uint16_t>(p.size()));
+  chunk.insert(chunk.end(), p.data(), p.data() + p.size());
+}
+
+void KLStore::swap(KLStore& other) {
+  d_chunk.swap(other.d_chunk);
+  d_position.swap(other.d_position);
+  d_size.swap(other.d_size);
+}
+
+bool KLStore::operator==(const KLStore& other) const {
+  if (size() != other.size())
+    return false;
+  for (KLIndex i = 0; i < size(); ++i)
+    if (!(ref(i) == other.ref(i)))
+      return false;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -44,8 +74,8 @@ std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
 
 KLContext::KLContext(klsupport::KLSupport& kls)
     : d_state(0), d_support(&kls), d_zero(0), d_one(1) {
-  d_store.push_back(Zero);
-  d_store.push_back(One);
+  d_store.push_back(KLPolRef(Zero));
+  d_store.push_back(KLPolRef(One));
 }
 
 KLContext::KLContext(const KLContext& other)
@@ -65,7 +95,7 @@ KLContext& KLContext::operator=(const KLContext& other) {
   std::vector<PrimitiveRow>().swap(d_prim);
   std::vector<KLRow>().swap(d_kl);
   std::vector<MuRow>().swap(d_mu);
-  std::vector<KLPol>().swap(d_store);
+  KLStore().swap(d_store);
   d_state = other.d_state;
   d_support = other.d_support;
   d_prim = other.d_prim;
@@ -102,15 +132,15 @@ void KLContext::fill() {
   }
 }
 
-const KLPol& KLContext::klPol(BlockIndex x, BlockIndex y) const {
+KLPolRef KLContext::klPolRef(BlockIndex x, BlockIndex y) const {
   x = helper::primitiveBelow(*d_support, x, y);
   if (x == blocks::UndefBlock || x > y)
-    return Zero;
+    return d_store.ref(d_zero);
   const PrimitiveRow& row = d_prim[y];
   const std::size_t i = helper::find(row, x);
   if (i == row.size())
-    return Zero;
-  return d_store[d_kl[y][i]];
+    return d_store.ref(d_zero);
+  return d_store.ref(d_kl[y][i]);
 }
 
 MuCoeff KLContext::mu(BlockIndex x, BlockIndex y) const {
@@ -187,9 +217,60 @@ std::size_t goodAscent(const DescentStatus& dx, const DescentStatus& dy, std::si
   return rank;
 }
 
-Helper::Helper(const KLContext& klc) : d_context(klc), d_hash(d_context.d_store) {
+Helper::Helper(const KLContext& klc) : d_context(klc) {
+  std::size_t slots = 256;
+  while (slots * 4 < d_context.d_store.size() * 5)
+    slots *= 2;
+  rehash(slots);
   if (support().state() & klsupport::KLSupport::Filled)
     makeTables();
+}
+
+namespace {
+
+std::size_t hashCode(KLPolRef p) {
+  std::uint64_t h = p.size();
+  for (std::size_t i = 0; i < p.size(); ++i)
+    h = h * 2105633 + p[i];
+  h ^= h >> 29;
+  h *= 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+void Helper::rehash(std::size_t slots) {
+  const KLStore& store = d_context.d_store;
+  d_slot.assign(slots, ~KLIndex(0));
+  const std::size_t mask = slots - 1;
+  for (KLIndex i = 0; i < store.size(); ++i) {
+    std::size_t h = hashCode(store.ref(i)) & mask;
+    while (d_slot[h] != ~KLIndex(0))
+      h = (h + 1) & mask;
+    d_slot[h] = i;
+  }
+}
+
+KLIndex Helper::match(KLPolRef p) {
+  KLStore& store = d_context.d_store;
+  const std::size_t code = hashCode(p);
+  std::size_t mask = d_slot.size() - 1;
+  std::size_t h = code & mask;
+  for (KLIndex i; (i = d_slot[h]) != ~KLIndex(0); h = (h + 1) & mask)
+    if (store.ref(i) == p)
+      return i;
+  const std::size_t n = store.size();
+  if (n >= std::size_t(~KLIndex(0)))
+    throw std::runtime_error("Hash table overflow");
+  if ((n + 1) * 5 > d_slot.size() * 4) {
+    rehash(2 * d_slot.size());
+    mask = d_slot.size() - 1;
+    for (h = code & mask; d_slot[h] != ~KLIndex(0);)
+      h = (h + 1) & mask;
+  }
+  store.push_back(p);
+  d_slot[h] = static_cast<KLIndex>(n);
+  return static_cast<KLIndex>(n);
 }
 
 void Helper::makeTables() {
@@ -290,32 +371,32 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
   for (std::size_t j = 0; j + 1 < e.size(); ++j) {
     const BlockIndex x = e[j];
     KLPol& p = R[j];
-    const KLPol& pxsy = densePol(row, x);
+    const KLPolRef pxsy = densePol(row, x);
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
-        p = pxsy;
-        p.safeAdd(p, 1);
+        assign(p, pxsy);
+        add(p, pxsy, 1);
         break;
       case DescentStatus::ComplexDescent:
-        p = densePol(row, b.cross(s, x));
-        p.safeAdd(pxsy, 1);
+        assign(p, densePol(row, b.cross(s, x)));
+        add(p, pxsy, 1);
         break;
       case DescentStatus::RealTypeII:
-        p = densePol(row, b.cayley(s, x).first);
-        p.safeAdd(pxsy, 1);
+        assign(p, densePol(row, b.cayley(s, x).first));
+        add(p, pxsy, 1);
         try {
-          p.safeSubtract(densePol(row, b.cross(s, x)));
+          subtract(p, densePol(row, b.cross(s, x)));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR2, d_context);
         }
         break;
       default: {  // r1
         const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        p = densePol(row, xs.first);
-        p.safeAdd(densePol(row, xs.second));
-        p.safeAdd(pxsy, 1);
+        assign(p, densePol(row, xs.first));
+        add(p, densePol(row, xs.second));
+        add(p, pxsy, 1);
         try {
-          p.safeSubtract(pxsy);
+          subtract(p, pxsy);
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR1, d_context);
         }
@@ -328,13 +409,13 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
 }
 
 // R -= mu q^d P, a negative coefficient reported for (x, y).
-void Helper::subtractMu(KLPol& R, const KLPol& P, polynomials::Degree d, MuCoeff mu,
+void Helper::subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu,
                         BlockIndex x, BlockIndex y) {
   try {
     if (mu == 1)
-      R.safeSubtract(P, d);
+      R.safeSubtract(P.data(), P.size(), d);
     else
-      R.safeSubtract(P, d, mu);
+      R.safeSubtract(P.data(), P.size(), d, mu);
   } catch (error::NumericUnderflow&) {
     throw kl_error::KLError(x, y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection, d_context);
   }
@@ -368,7 +449,7 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
           continue;
         const KLIndex k = index[x];
         if (k != klc.d_zero)
-          subtractMu(R[j], klc.d_store[k], d, mu, e[j], y);
+          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
       }
     } else {
       for (std::size_t j = 0; j < end; ++j) {
@@ -377,12 +458,12 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
           continue;
         const KLIndex k = index[x];
         if (k != klc.d_zero)
-          subtractMu(R[j], klc.d_store[k], d, mu, e[j], y);
+          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
       }
     }
     const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
     if (zpos != e.end() && *zpos == z)
-      subtractMu(R[zpos - e.begin()], One, d, mu, z, y);
+      subtractMu(R[zpos - e.begin()], KLPolRef(One), d, mu, z, y);
   }
 }
 
@@ -399,11 +480,11 @@ void Helper::spread(DenseRow& row, BlockIndex z) {
   row.z = z;
 }
 
-const KLPol& Helper::densePol(const DenseRow& row, BlockIndex x) const {
+KLPolRef Helper::densePol(const DenseRow& row, BlockIndex x) const {
   x = primitive(x, row.z);
   if (x == blocks::UndefBlock || x > row.z)
-    return Zero;
-  return d_context.d_store[row.index[x]];
+    return KLPolRef(Zero);
+  return d_context.d_store.ref(row.index[x]);
 }
 
 BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
@@ -465,8 +546,8 @@ KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
     return i2;
   if (i2 == d_context.d_zero)
     return i1;
-  d_sum = polynomial(i1);
-  d_sum.safeAdd(polynomial(i2));
+  assign(d_sum, polynomial(i1));
+  add(d_sum, polynomial(i2));
   return match(d_sum);
 }
 
@@ -544,7 +625,7 @@ void Helper::completePacket(BlockIndex y) {
       recursionRow(d_recursion, d_extremal, z1, s);
       for (std::size_t i = 0; i < d_extremal.size(); ++i)
         try {
-          d_recursion[i].safeSubtract(d_context.klPol(d_extremal[i], z));
+          subtract(d_recursion[i], d_context.klPolRef(d_extremal[i], z));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
         }
@@ -578,7 +659,7 @@ void Helper::fillMuRow(BlockIndex y) {
     const std::size_t lx = b.length(prim[i]);
     if ((l - lx) % 2 == 0)
       continue;
-    const KLPol& p = d_context.d_store[kl[i]];
+    const KLPolRef p = d_context.d_store.ref(kl[i]);
     const std::size_t d = (l - 1 - lx) / 2;
     if (p.degree() == d) {
       muRow.first.push_back(prim[i]);
@@ -630,7 +711,7 @@ MuCoeff Helper::lengthOneMu(BlockIndex x, BlockIndex y) const {
   const RankFlags rest = kls.descentSet(y) & ~kls.descentSet(x);
   if (rest.any())
     return lengthOneRule(x, y, rest.firstBit());
-  const KLPol& p = d_context.klPol(x, y);
+  const KLPolRef p = d_context.klPolRef(x, y);
   return p.isZero() ? 0 : p[0];
 }
 

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -47,20 +48,84 @@ typedef std::pair<std::vector<BlockIndex>, std::vector<MuCoeff> > MuRow;
 extern const KLPol Zero;
 extern const KLPol One;
 
-// A polynomial of the store seen as an entry of its hash table (a view; it
-// does not copy the polynomial). Equal entries have equal coefficient lists.
-class KLPolEntry {
-  const KLPol* d_pol;
+// A polynomial of the store seen in place: its coefficients by increasing
+// degree, none for zero, the highest nonzero.
+class KLPolRef {
+  const std::uint32_t* d_data;
+  std::size_t d_size;
 
  public:
-  typedef KLPol Pooltype;
+  KLPolRef(const std::uint32_t* data, std::size_t size) : d_data(data), d_size(size) {}
+  explicit KLPolRef(const KLPol& p) : d_data(p.coefficients().data()), d_size(p.size()) {}
 
-  KLPolEntry(const KLPol& p) : d_pol(&p) {}
-  // Zero hashes to 0; otherwise Horner's rule with factor 2105633 from the
-  // leading coefficient down, masked by modulus - 1 (a power of two minus 1).
-  std::size_t hashCode(std::size_t modulus) const;
-  bool operator!=(const KLPol& p) const { return d_pol->coefficients() != p.coefficients(); }
-  operator const KLPol&() const { return *d_pol; }
+  std::uint32_t operator[](polynomials::Degree i) const { return d_data[i]; }
+  std::size_t size() const { return d_size; }
+  bool isZero() const { return d_size == 0; }
+  // The degree, for a nonzero polynomial.
+  polynomials::Degree degree() const { return d_size - 1; }
+  const std::uint32_t* data() const { return d_data; }
+  // A copy as a polynomial.
+  KLPol pol() const { return KLPol(std::vector<std::uint32_t>(d_data, d_data + d_size)); }
+  bool operator==(const KLPolRef& r) const {
+    return d_size == r.d_size && std::equal(d_data, d_data + d_size, r.d_data);
+  }
+};
+
+// The distinct polynomials, numbered in the order they were added: all
+// coefficients in chunks of at most 2^20, a polynomial never split between
+// two, each found through a 32-bit position (chunk number times 2^20 plus the
+// place in the chunk) and its number of coefficients. operator[] and the
+// iterators give copies; ref gives the polynomial in place.
+class KLStore {
+ public:
+  static constexpr unsigned ChunkBits = 20;
+
+ private:
+  std::vector<std::vector<std::uint32_t> > d_chunk;
+  std::vector<std::uint32_t> d_position;
+  std::vector<std::uint16_t> d_size;
+
+ public:
+  class const_iterator {
+    const KLStore* d_store;
+    std::size_t d_index;
+
+   public:
+    typedef std::input_iterator_tag iterator_category;
+    typedef KLPol value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef const KLPol* pointer;
+    typedef KLPol reference;
+
+    const_iterator(const KLStore* store, std::size_t i) : d_store(store), d_index(i) {}
+    KLPol operator*() const { return (*d_store)[d_index]; }
+    const_iterator& operator++() {
+      ++d_index;
+      return *this;
+    }
+    bool operator==(const const_iterator& i) const { return d_index == i.d_index; }
+    bool operator!=(const const_iterator& i) const { return d_index != i.d_index; }
+  };
+
+  // The number of polynomials.
+  std::size_t size() const { return d_size.size(); }
+  KLPolRef ref(KLIndex i) const {
+    const std::uint32_t p = d_position[i];
+    return KLPolRef(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)), d_size[i]);
+  }
+  KLPol operator[](KLIndex i) const { return ref(i).pol(); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, size()); }
+  // The number of coefficients of all polynomials.
+  std::size_t coefficientCount() const;
+  // Appends p (no check that it is new). Throws std::bad_alloc when the
+  // positions would pass 2^32.
+  void push_back(KLPolRef p);
+  void swap(KLStore& other);
+  // A copy as a list of polynomials, as the store was once kept.
+  operator std::vector<KLPol>() const { return std::vector<KLPol>(begin(), end()); }
+  bool operator==(const KLStore& other) const;
+  bool operator!=(const KLStore& other) const { return !(*this == other); }
 };
 
 namespace helper {
@@ -74,7 +139,7 @@ class KLContext {
   std::vector<PrimitiveRow> d_prim;
   std::vector<KLRow> d_kl;
   std::vector<MuRow> d_mu;
-  std::vector<KLPol> d_store;
+  KLStore d_store;
   KLIndex d_zero;
   KLIndex d_one;
 
@@ -105,9 +170,11 @@ class KLContext {
   const klsupport::KLSupport& support() const { return *d_support; }
   std::size_t rank() const { return d_support->rank(); }
 
-  // P(x, y): x is made primitive for the descent set of y; Zero when that
+  // P(x, y): x is made primitive for the descent set of y; zero when that
   // gives an element above y (UndefBlock included) or one not in y's row.
-  const KLPol& klPol(BlockIndex x, BlockIndex y) const;
+  KLPol klPol(BlockIndex x, BlockIndex y) const { return klPolRef(x, y).pol(); }
+  // P(x, y) in place in the store.
+  KLPolRef klPolRef(BlockIndex x, BlockIndex y) const;
   // mu(x, y), 0 when x is not in y's mu row.
   MuCoeff mu(BlockIndex x, BlockIndex y) const;
   // A bit map over y's primitive list (all x of smaller length primitive
@@ -125,7 +192,7 @@ class KLContext {
   const KLRow& klRow(BlockIndex y) const { return d_kl[y]; }
   const MuRow& muRow(BlockIndex y) const { return d_mu[y]; }
   // The distinct polynomials.
-  const std::vector<KLPol>& polStore() const { return d_store; }
+  const KLStore& polStore() const { return d_store; }
   KLIndex zeroIndex() const { return d_zero; }
   KLIndex oneIndex() const { return d_one; }
 
@@ -143,6 +210,15 @@ namespace helper {
 // length and not y (it can then only end above y).
 inline BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y) {
   return kls.primitivize(x, kls.descentSet(y), kls.block().length(y));
+}
+
+// p := r; p := p + q^d r; p := p - q^d r (the guarded operations of KLPol).
+inline void assign(KLPol& p, KLPolRef r) { p.assign(r.data(), r.size()); }
+inline void add(KLPol& p, KLPolRef r, polynomials::Degree d = 0) {
+  p.safeAdd(r.data(), r.size(), d);
+}
+inline void subtract(KLPol& p, KLPolRef r, polynomials::Degree d = 0) {
+  p.safeSubtract(r.data(), r.size(), d);
 }
 
 // The position of x in the increasing list, or its size when absent.
@@ -169,7 +245,9 @@ std::size_t goodAscent(const descents::DescentStatus& dx,
 // for each element the primitive element it moves to (or UndefBlock).
 class Helper {
   KLContext d_context;
-  hashtable::HashTable<KLPolEntry, KLIndex> d_hash;
+  // the hash table of the store: open addressing with linear probing over a
+  // power-of-two number of slots holding store indices, at most 0.8 full
+  std::vector<KLIndex> d_slot;
 
   // Per element its good-ascent set and length, and per element and root
   // the element above it through that good ascent (UndefBlock for rn).
@@ -214,9 +292,11 @@ class Helper {
   const KLContext& context() const { return d_context; }
   const blocks::Block& block() const { return d_context.block(); }
   const klsupport::KLSupport& support() const { return d_context.support(); }
-  const KLPol& polynomial(KLIndex i) const { return d_context.d_store[i]; }
-  // The store index of p, appending p when it is new.
-  KLIndex match(const KLPol& p) { return d_hash.match(KLPolEntry(p)); }
+  KLPolRef polynomial(KLIndex i) const { return d_context.d_store.ref(i); }
+  // The store index of p, appending p when it is new. Throws
+  // std::runtime_error "Hash table overflow" when the store is full.
+  KLIndex match(const KLPol& p) { return match(KLPolRef(p)); }
+  KLIndex match(KLPolRef p);
 
   // Fills every row (support, then rows of minimal length, then by length
   // KL row and mu row of each element). A KLError is reported here and ends
@@ -237,7 +317,7 @@ class Helper {
   void muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
                     std::size_t s);
   // R -= mu q^d P; a negative coefficient raises KLError (x, y).
-  void subtractMu(KLPol& R, const KLPol& P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
+  void subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
                   BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
   // row e), the primitive non-extremal entries by the i2 ascent formula.
@@ -287,7 +367,9 @@ class Helper {
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
   // P(x, row.z), as KLContext::klPol(x, row.z).
-  const KLPol& densePol(const DenseRow& row, BlockIndex x) const;
+  KLPolRef densePol(const DenseRow& row, BlockIndex x) const;
+  // Enters every store index in slots (a power of two of them).
+  void rehash(std::size_t slots);
   // x made primitive for the descent set of y, UndefBlock for an rn
   // ascent met; the callers treat any result above y as zero, as for
   // primitiveBelow(x, y).

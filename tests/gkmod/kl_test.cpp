@@ -67,7 +67,7 @@ using examples::Computed;
 
 // Every stored polynomial is distinct, and the store starts with 0 and 1.
 void expectStoreSound(const KLContext& klc) {
-  const std::vector<kl::KLPol>& store = klc.polStore();
+  const kl::KLStore& store = klc.polStore();
   ASSERT_GE(store.size(), 2u);
   EXPECT_TRUE(store[0].isZero());
   EXPECT_EQ(store[1], kl::One);
@@ -351,7 +351,7 @@ TEST(KLContext, LookupsOutsideTheRows) {
 TEST(KLContext, FillTwiceComputesOnce) {
   const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
   Computed c(examples::weylBlock(W, examples::weylElements(W)));
-  const std::vector<kl::KLPol> store = c.context->polStore();
+  const kl::KLStore store = c.context->polStore();
   c.context->fill();
   EXPECT_EQ(c.context->polStore(), store);
   EXPECT_EQ(c.context->size(), 6u);
