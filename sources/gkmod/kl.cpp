@@ -179,22 +179,32 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
   const klsupport::KLSupport& kls = *d_support;
   const std::size_t limit = kls.lengthLess(kls.block().length(y));
   const RankFlags D = kls.descentSet(y);
-  std::vector<const std::uint64_t*> words;
+  const std::uint64_t* set[RankFlags::size()];
+  std::size_t setCount = 0;
   for (RankFlags::iterator it = D.begin(); it(); ++it)
     if (*it < kls.rank())
-      words.push_back((kls.*sets)(*it).words().data());
+      set[setCount++] = (kls.*sets)(*it).words().data();
 
+  // the words of the set, counted first so that the list grows once
   const std::size_t wordCount = (limit + 63) >> 6;
-  for (std::size_t k = 0; k < wordCount; ++k) {
+  auto word = [&](std::size_t k) {
     std::uint64_t w = ~std::uint64_t(0);
     if (k + 1 == wordCount && (limit & 63) != 0)
       w = constants::lMask[limit & 63];
-    for (const std::uint64_t* d : words)
-      w &= d[k];
-    for (; w != 0; w &= w - 1)
-      list.push_back(static_cast<BlockIndex>((k << 6) + bits::firstBit(w)));
-  }
-  list.push_back(y);
+    for (std::size_t j = 0; j < setCount; ++j)
+      w &= set[j][k];
+    return w;
+  };
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < wordCount; ++k)
+    count += bits::bitCount(word(k));
+  std::size_t i = list.size();
+  list.resize(i + count + 1);
+  BlockIndex* out = list.data();
+  for (std::size_t k = 0; k < wordCount; ++k)
+    for (std::uint64_t w = word(k); w != 0; w &= w - 1)
+      out[i++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
+  out[i] = y;
 }
 
 // ---------------------------------------------------------------------------
@@ -252,6 +262,8 @@ void Helper::rehash(std::size_t slots) {
 }
 
 KLIndex Helper::match(KLPolRef p) {
+  if (p.size() == 1 && p[0] == 1)
+    return d_context.d_one;  // the most frequent polynomial, by far
   KLStore& store = d_context.d_store;
   const std::size_t code = hashCode(p);
   std::size_t mask = d_slot.size() - 1;
@@ -480,12 +492,6 @@ void Helper::spread(DenseRow& row, BlockIndex z) {
   row.z = z;
 }
 
-KLPolRef Helper::densePol(const DenseRow& row, BlockIndex x) const {
-  x = primitive(x, row.z);
-  if (x == blocks::UndefBlock || x > row.z)
-    return KLPolRef(Zero);
-  return d_context.d_store.ref(row.index[x]);
-}
 
 BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
   const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());

@@ -67,7 +67,12 @@ class KLPolRef {
   // A copy as a polynomial.
   KLPol pol() const { return KLPol(std::vector<std::uint32_t>(d_data, d_data + d_size)); }
   bool operator==(const KLPolRef& r) const {
-    return d_size == r.d_size && std::equal(d_data, d_data + d_size, r.d_data);
+    if (d_size != r.d_size)
+      return false;
+    for (std::size_t i = 0; i < d_size; ++i)  // short lists: no call to memcmp
+      if (d_data[i] != r.d_data[i])
+        return false;
+    return true;
   }
 };
 
@@ -367,7 +372,12 @@ class Helper {
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
   // P(x, row.z), as KLContext::klPol(x, row.z).
-  KLPolRef densePol(const DenseRow& row, BlockIndex x) const;
+  KLPolRef densePol(const DenseRow& row, BlockIndex x) const {
+    x = primitive(x, row.z);
+    if (x > row.z)  // UndefBlock included
+      return d_context.d_store.ref(d_context.d_zero);
+    return d_context.d_store.ref(row.index[x]);
+  }
   // Enters every store index in slots (a power of two of them).
   void rehash(std::size_t slots);
   // x made primitive for the descent set of y, UndefBlock for an rn
