@@ -371,6 +371,47 @@ TEST(KLContext, PrimMapMarksTheNonzeroEntries) {
   }
 }
 
+// Polynomials of every size from 0 to 40 coefficients, enough of them to
+// fill several chunks (whose ends a polynomial does not fit in): each comes
+// back as it went in, by number, in place and as a copy.
+TEST(KLStore, PolynomialsComeBackByNumber) {
+  std::vector<kl::KLPol> added;
+  kl::KLStore store;
+  std::size_t coefficients = 0;
+  for (std::uint32_t i = 0; coefficients < 3 * (std::size_t(1) << kl::KLStore::ChunkBits); ++i) {
+    std::vector<std::uint32_t> c(i % 41);
+    for (std::size_t k = 0; k < c.size(); ++k)
+      c[k] = i * 7 + static_cast<std::uint32_t>(k);
+    if (!c.empty())
+      c.back() = i + 1;  // nonzero top
+    added.push_back(kl::KLPol(c));
+    store.push_back(kl::KLPolRef(added.back()));
+    coefficients += c.size();
+  }
+  ASSERT_EQ(store.size(), added.size());
+  EXPECT_EQ(store.coefficientCount(), coefficients);
+  for (kl::KLIndex i = 0; i < store.size(); ++i) {
+    const kl::KLPolRef r = store.ref(i);
+    ASSERT_EQ(store[i], added[i]) << "polynomial " << i;
+    ASSERT_TRUE(r == kl::KLPolRef(added[i]));
+    EXPECT_EQ(r.pol(), added[i]);
+  }
+  const std::vector<kl::KLPol> copy = store;
+  EXPECT_EQ(copy, added);
+  std::size_t i = 0;
+  for (const kl::KLPol& p : store)
+    EXPECT_EQ(p, added[i++]);
+  EXPECT_EQ(i, added.size());
+
+  kl::KLStore other;
+  EXPECT_FALSE(store == other);
+  for (const kl::KLPol& p : added)
+    other.push_back(kl::KLPolRef(p));
+  EXPECT_TRUE(store == other);
+  other.swap(store);
+  EXPECT_EQ(store.size(), added.size());
+}
+
 TEST(KLHelpers, FirstAndGoodAscent) {
   // dy: descents at 1 (C-), 2 (r2), 3 (ic); dx: 1 i2, 2 C+, 3 ic
   DS dx, dy;
