@@ -261,11 +261,12 @@ void Helper::rehash(std::size_t slots) {
   }
 }
 
-KLIndex Helper::match(KLPolRef p) {
+KLIndex Helper::match(KLPolRef p) { return match(p, hashCode(p)); }
+
+KLIndex Helper::match(KLPolRef p, std::size_t code) {
   if (p.size() == 1 && p[0] == 1)
     return d_context.d_one;  // the most frequent polynomial, by far
   KLStore& store = d_context.d_store;
-  const std::size_t code = hashCode(p);
   std::size_t mask = d_slot.size() - 1;
   std::size_t h = code & mask;
   for (KLIndex i; (i = d_slot[h]) != ~KLIndex(0); h = (h + 1) & mask)
@@ -565,6 +566,15 @@ void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockI
   d_context.makePrimitiveRow(P, y);
   d_rowIndex.assign(P.size(), d_context.d_zero);
 
+  // the hash codes first, the slots they lead to loaded meanwhile; then
+  // the store places of the slots a few entries ahead
+  const std::size_t ahead = 8;
+  d_code.resize(e.size());
+  for (std::size_t j = 0; j < e.size(); ++j) {
+    d_code[j] = hashCode(KLPolRef(R[j]));
+    __builtin_prefetch(&d_slot[d_code[j] & (d_slot.size() - 1)]);
+  }
+
   // from the largest x down, so that the ascent formula finds its terms
   const RankFlags Dy = kls.descentSet(y);
   std::size_t j = e.size();
@@ -572,8 +582,13 @@ void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockI
     const BlockIndex x = P[p];
     if (j > 0 && e[j - 1] == x) {
       --j;
+      if (j >= ahead) {
+        const KLIndex i = d_slot[d_code[j - ahead] & (d_slot.size() - 1)];
+        if (i != ~KLIndex(0))
+          d_context.d_store.prefetch(i);
+      }
       if (!R[j].isZero())
-        d_rowIndex[p] = match(R[j]);
+        d_rowIndex[p] = match(KLPolRef(R[j]), d_code[j]);
       continue;
     }
     // x primitive, not extremal: the least such s is an i2 ascent of x

@@ -121,6 +121,11 @@ class KLStore {
   KLPol operator[](KLIndex i) const { return ref(i).pol(); }
   const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(this, size()); }
+  // Asks the processor to load the place of polynomial i.
+  void prefetch(KLIndex i) const {
+    __builtin_prefetch(&d_position[i]);
+    __builtin_prefetch(&d_size[i]);
+  }
   // The number of coefficients of all polynomials.
   std::size_t coefficientCount() const;
   // Appends p (no check that it is new). Throws std::bad_alloc when the
@@ -279,6 +284,7 @@ class Helper {
   PrimitiveRow d_extremal;
   PrimitiveRow d_primList;
   std::vector<KLIndex> d_rowIndex;
+  std::vector<std::size_t> d_code;
   std::vector<KLPol> d_recursion;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
@@ -302,6 +308,8 @@ class Helper {
   // std::runtime_error "Hash table overflow" when the store is full.
   KLIndex match(const KLPol& p) { return match(KLPolRef(p)); }
   KLIndex match(KLPolRef p);
+  // match(p) for p of hash code code.
+  KLIndex match(KLPolRef p, std::size_t code);
 
   // Fills every row (support, then rows of minimal length, then by length
   // KL row and mu row of each element). A KLError is reported here and ends
