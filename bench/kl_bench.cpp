@@ -3,10 +3,11 @@
 // from both sides; the KLV polynomials are the Kazhdan-Lusztig polynomials
 // of W); "E7/s" for the block of the quasisplit real form and dual real form
 // of the simply connected group of that type and inner class, built from its
-// KGB sets. Default: D6 E6 F4/s B6/s E7/s. Prints the block size, the number
-// of stored primitive pairs, the number of distinct polynomials, the seconds
-// of the block construction and of KLContext::fill, the bytes of the stored
-// rows and polynomial coefficients, and the peak resident size.
+// KGB sets ("B8/s" is the big block of split B8). Default: D6 E6 F4/s B6/s
+// E7/s. Prints the block size, the number of stored primitive pairs, the
+// number of distinct polynomials, the seconds of the block construction and
+// of KLContext::fill, the bytes of the stored rows and polynomial
+// coefficients, and the peak resident size.
 #include <sys/resource.h>
 
 #include <algorithm>
