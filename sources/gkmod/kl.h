@@ -26,7 +26,6 @@
 #include "gkmod/klsupport.h"
 #include "utilities/bitmap.h"
 #include "utilities/bitset.h"
-#include "utilities/hashtable.h"
 #include "utilities/polynomials.h"
 
 namespace vorel {
