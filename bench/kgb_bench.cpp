@@ -1,8 +1,10 @@
 // Builds the KGB sets of the split real forms of F4, E6, E7 and E8 (simply
-// connected) and prints, for each, the number of elements, the time of the
-// construction and the peak resident memory of the process after it.
+// connected), or of those named as arguments ("E7"), and prints, for each,
+// the number of elements, the time of the construction and the peak
+// resident memory of the process after it.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -33,12 +35,15 @@ unsigned long peakMemory() {
 
 }  // namespace
 
-int main() {
-  const char letters[] = {'F', 'E', 'E', 'E'};
-  const std::size_t ranks[] = {4, 6, 7, 8};
-  for (std::size_t i = 0; i < 4; ++i) {
+int main(int argc, char** argv) {
+  std::vector<std::string> names(argv + 1, argv + argc);
+  if (names.empty())
+    names = {"F4", "E6", "E7", "E8"};
+  for (const std::string& name : names) {
+    const char letter = name[0];
+    const std::size_t rank = std::strtoul(name.c_str() + 1, nullptr, 10);
     lietype::LieType type;
-    type.push_back(lietype::SimpleLieType(letters[i], ranks[i]));
+    type.push_back(lietype::SimpleLieType(letter, rank));
     const lietype::InnerClassType split(1, 's');
     const rootdata::RootDatum rd(
         prerootdata::PreRootDatum(type, matrix::standard_basis<int>(type.rank())));
@@ -53,7 +58,7 @@ int main() {
     const double groupTime = std::chrono::duration<double>(grouped - start).count();
     const double kgbTime = std::chrono::duration<double>(built - grouped).count();
     std::printf("%c%zu split: %zu elements, group %.3f s, KGB %.3f s, peak memory %lu kB\n",
-                letters[i], ranks[i], kgb.size(), groupTime, kgbTime, peakMemory());
+                letter, rank, kgb.size(), groupTime, kgbTime, peakMemory());
   }
   return 0;
 }

@@ -3,10 +3,11 @@
 // from both sides; the KLV polynomials are the Kazhdan-Lusztig polynomials
 // of W); "E7/s" for the block of the quasisplit real form and dual real form
 // of the simply connected group of that type and inner class, built from its
-// KGB sets. Default: D6 E6 F4/s B6/s E7/s. Prints the block size, the number
-// of stored primitive pairs, the number of distinct polynomials, the seconds
-// of the block construction and of KLContext::fill, the bytes of the stored
-// rows and polynomial coefficients, and the peak resident size.
+// KGB sets ("B8/s" is the big block of split B8). Default: D6 E6 F4/s B6/s
+// E7/s. Prints the block size, the number of stored primitive pairs, the
+// number of distinct polynomials, the seconds of the block construction and
+// of KLContext::fill, the bytes of the stored rows and polynomial
+// coefficients, and the peak resident size.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -141,11 +142,10 @@ void run(const std::string& name) {
   klc.fill();
   const auto stop = std::chrono::steady_clock::now();
 
-  std::size_t pairs = 0, coefficients = 0;
+  std::size_t pairs = 0;
   for (blocks::BlockIndex y = 0; y < klc.size(); ++y)
     pairs += klc.primitiveRow(y).size();
-  for (const kl::KLPol& p : klc.polStore())
-    coefficients += p.size();
+  const std::size_t coefficients = klc.polStore().coefficientCount();
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%-6s size %8zu  pairs %10zu  polynomials %8zu  block %6.3f s  fill %8.3f s"

@@ -104,7 +104,10 @@ void write_matrix_file(const kl::KLContext& klc, std::ostream& out) {
   checkStream(out);
 }
 
-void write_KL_store(const std::vector<kl::KLPol>& store, std::ostream& out) {
+namespace {
+
+template <class Store>
+void writeStore(const Store& store, std::ostream& out) {
   basic_io::put_int(static_cast<unsigned>(store.size()), out);
   checkStream(out);
 
@@ -121,6 +124,14 @@ void write_KL_store(const std::vector<kl::KLPol>& store, std::ostream& out) {
       basic_io::put_int(c, out);
   out.flush();
   checkStream(out);
+}
+
+}  // namespace
+
+void write_KL_store(const kl::KLStore& store, std::ostream& out) { writeStore(store, out); }
+
+void write_KL_store(const std::vector<kl::KLPol>& store, std::ostream& out) {
+  writeStore(store, out);
 }
 
 }  // namespace filekl

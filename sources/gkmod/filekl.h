@@ -43,6 +43,7 @@ std::streampos write_KL_row(const kl::KLContext& klc, blocks::BlockIndex y, std:
 // offsets of 5 bytes into the coefficient area, then every coefficient as 4
 // bytes. Throws error::OutputError when the stream has failed after any
 // section.
+void write_KL_store(const kl::KLStore& store, std::ostream& out);
 void write_KL_store(const std::vector<kl::KLPol>& store, std::ostream& out);
 
 }  // namespace filekl

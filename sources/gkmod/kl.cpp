@@ -28,15 +28,45 @@ const int LinePacket = 1113;
 
 }  // namespace
 
-std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
-  const KLPol& p = *d_pol;
-  if (p.isZero())
-    return 0;
-  const std::size_t mask = modulus - 1;
-  std::size_t h = p[p.degree()];
-  for (std::size_t i = p.degree(); i-- > 0;)
-    h = (h * 2105633 + p[i]) & mask;
-  return h & mask;
+// ---------------------------------------------------------------------------
+// The store
+
+std::size_t KLStore::coefficientCount() const {
+  std::size_t count = 0;
+  for (std::uint16_t n : d_size)
+    count += n;
+  return count;
+}
+
+void KLStore::push_back(KLPolRef p) {
+  const std::size_t chunkSize = std::size_t(1) << ChunkBits;
+  if (d_chunk.empty() || d_chunk.back().size() + p.size() > chunkSize) {
+    if (d_chunk.size() == std::size_t(1) << (32 - ChunkBits))
+      throw std::bad_alloc();
+    d_chunk.emplace_back();
+  }
+  std::vector<std::uint32_t>& chunk = d_chunk.back();
+  if (chunk.capacity() < chunk.size() + p.size())  // doubling, up to the chunk size
+    chunk.reserve(std::min(chunkSize, std::max<std::size_t>(2 * chunk.capacity(), 64)));
+  d_position.push_back(static_cast<std::uint32_t>(((d_chunk.size() - 1) << ChunkBits) +
+                                                  chunk.size()));
+  d_size.push_back(static_cast<std::uint16_t>(p.size()));
+  chunk.insert(chunk.end(), p.data(), p.data() + p.size());
+}
+
+void KLStore::swap(KLStore& other) {
+  d_chunk.swap(other.d_chunk);
+  d_position.swap(other.d_position);
+  d_size.swap(other.d_size);
+}
+
+bool KLStore::operator==(const KLStore& other) const {
+  if (size() != other.size())
+    return false;
+  for (KLIndex i = 0; i < size(); ++i)
+    if (!(ref(i) == other.ref(i)))
+      return false;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -44,8 +74,8 @@ std::size_t KLPolEntry::hashCode(std::size_t modulus) const {
 
 KLContext::KLContext(klsupport::KLSupport& kls)
     : d_state(0), d_support(&kls), d_zero(0), d_one(1) {
-  d_store.push_back(Zero);
-  d_store.push_back(One);
+  d_store.push_back(KLPolRef(Zero));
+  d_store.push_back(KLPolRef(One));
 }
 
 KLContext::KLContext(const KLContext& other)
@@ -65,7 +95,7 @@ KLContext& KLContext::operator=(const KLContext& other) {
   std::vector<PrimitiveRow>().swap(d_prim);
   std::vector<KLRow>().swap(d_kl);
   std::vector<MuRow>().swap(d_mu);
-  std::vector<KLPol>().swap(d_store);
+  KLStore().swap(d_store);
   d_state = other.d_state;
   d_support = other.d_support;
   d_prim = other.d_prim;
@@ -102,15 +132,15 @@ void KLContext::fill() {
   }
 }
 
-const KLPol& KLContext::klPol(BlockIndex x, BlockIndex y) const {
+KLPolRef KLContext::klPolRef(BlockIndex x, BlockIndex y) const {
   x = helper::primitiveBelow(*d_support, x, y);
   if (x == blocks::UndefBlock || x > y)
-    return Zero;
+    return d_store.ref(d_zero);
   const PrimitiveRow& row = d_prim[y];
   const std::size_t i = helper::find(row, x);
   if (i == row.size())
-    return Zero;
-  return d_store[d_kl[y][i]];
+    return d_store.ref(d_zero);
+  return d_store.ref(d_kl[y][i]);
 }
 
 MuCoeff KLContext::mu(BlockIndex x, BlockIndex y) const {
@@ -149,22 +179,32 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
   const klsupport::KLSupport& kls = *d_support;
   const std::size_t limit = kls.lengthLess(kls.block().length(y));
   const RankFlags D = kls.descentSet(y);
-  std::vector<const std::uint64_t*> words;
+  const std::uint64_t* set[RankFlags::size()];
+  std::size_t setCount = 0;
   for (RankFlags::iterator it = D.begin(); it(); ++it)
     if (*it < kls.rank())
-      words.push_back((kls.*sets)(*it).words().data());
+      set[setCount++] = (kls.*sets)(*it).words().data();
 
+  // the words of the set, counted first so that the list grows once
   const std::size_t wordCount = (limit + 63) >> 6;
-  for (std::size_t k = 0; k < wordCount; ++k) {
+  auto word = [&](std::size_t k) {
     std::uint64_t w = ~std::uint64_t(0);
     if (k + 1 == wordCount && (limit & 63) != 0)
       w = constants::lMask[limit & 63];
-    for (const std::uint64_t* d : words)
-      w &= d[k];
-    for (; w != 0; w &= w - 1)
-      list.push_back(static_cast<BlockIndex>((k << 6) + bits::firstBit(w)));
-  }
-  list.push_back(y);
+    for (std::size_t j = 0; j < setCount; ++j)
+      w &= set[j][k];
+    return w;
+  };
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < wordCount; ++k)
+    count += bits::bitCount(word(k));
+  std::size_t i = list.size();
+  list.resize(i + count + 1);
+  BlockIndex* out = list.data();
+  for (std::size_t k = 0; k < wordCount; ++k)
+    for (std::uint64_t w = word(k); w != 0; w &= w - 1)
+      out[i++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
+  out[i] = y;
 }
 
 // ---------------------------------------------------------------------------
@@ -187,9 +227,63 @@ std::size_t goodAscent(const DescentStatus& dx, const DescentStatus& dy, std::si
   return rank;
 }
 
-Helper::Helper(const KLContext& klc) : d_context(klc), d_hash(d_context.d_store) {
+Helper::Helper(const KLContext& klc) : d_context(klc) {
+  std::size_t slots = 256;
+  while (slots * 4 < d_context.d_store.size() * 5)
+    slots *= 2;
+  rehash(slots);
   if (support().state() & klsupport::KLSupport::Filled)
     makeTables();
+}
+
+namespace {
+
+std::size_t hashCode(KLPolRef p) {
+  std::uint64_t h = p.size();
+  for (std::size_t i = 0; i < p.size(); ++i)
+    h = h * 2105633 + p[i];
+  h ^= h >> 29;
+  h *= 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+}  // namespace
+
+void Helper::rehash(std::size_t slots) {
+  const KLStore& store = d_context.d_store;
+  d_slot.assign(slots, ~KLIndex(0));
+  const std::size_t mask = slots - 1;
+  for (KLIndex i = 0; i < store.size(); ++i) {
+    std::size_t h = hashCode(store.ref(i)) & mask;
+    while (d_slot[h] != ~KLIndex(0))
+      h = (h + 1) & mask;
+    d_slot[h] = i;
+  }
+}
+
+KLIndex Helper::match(KLPolRef p) { return match(p, hashCode(p)); }
+
+KLIndex Helper::match(KLPolRef p, std::size_t code) {
+  if (p.size() == 1 && p[0] == 1)
+    return d_context.d_one;  // the most frequent polynomial, by far
+  KLStore& store = d_context.d_store;
+  std::size_t mask = d_slot.size() - 1;
+  std::size_t h = code & mask;
+  for (KLIndex i; (i = d_slot[h]) != ~KLIndex(0); h = (h + 1) & mask)
+    if (store.ref(i) == p)
+      return i;
+  const std::size_t n = store.size();
+  if (n >= std::size_t(~KLIndex(0)))
+    throw std::runtime_error("Hash table overflow");
+  if ((n + 1) * 5 > d_slot.size() * 4) {
+    rehash(2 * d_slot.size());
+    mask = d_slot.size() - 1;
+    for (h = code & mask; d_slot[h] != ~KLIndex(0);)
+      h = (h + 1) & mask;
+  }
+  store.push_back(p);
+  d_slot[h] = static_cast<KLIndex>(n);
+  return static_cast<KLIndex>(n);
 }
 
 void Helper::makeTables() {
@@ -197,17 +291,20 @@ void Helper::makeTables() {
   const BlockIndex n = static_cast<BlockIndex>(b.size());
   const klsupport::KLSupport& kls = support();
   const std::size_t rank = b.rank();
-  d_element.resize(n);
+  d_goodAscent.resize(n);
+  d_length.resize(n);
   d_ascent.assign(n * rank, blocks::UndefBlock);
   for (BlockIndex x = 0; x < n; ++x) {
-    d_element[x].length = static_cast<std::uint32_t>(b.length(x));
-    d_element[x].goodAscent = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
+    d_goodAscent[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
+    d_length[x] = static_cast<std::uint32_t>(b.length(x));
     for (std::size_t s = 0; s < rank; ++s)
       if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
         d_ascent[x * rank + s] = b.cross(s, x);
       else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
         d_ascent[x * rank + s] = b.cayley(s, x).first;
   }
+  d_primTable.clear();
+  d_primOf.assign(n, nullptr);
   d_sy.index.assign(n, d_context.d_zero);
   d_z.index.assign(n, d_context.d_zero);
 }
@@ -223,7 +320,7 @@ void Helper::fill() {
     if (n == 0)
       return;
 
-    if (d_element.size() != n)
+    if (d_primOf.size() != n)
       makeTables();
 
     const klsupport::KLSupport& kls = support();
@@ -235,6 +332,7 @@ void Helper::fill() {
     }
     for (std::size_t l = l0 + 1; l <= lmax; ++l)
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
+        makePrimitiveTable(y);
         fillKLRow(y);
         fillMuRow(y);
       }
@@ -286,32 +384,32 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
   for (std::size_t j = 0; j + 1 < e.size(); ++j) {
     const BlockIndex x = e[j];
     KLPol& p = R[j];
-    const KLPol& pxsy = densePol(row, x);
+    const KLPolRef pxsy = densePol(row, x);
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
-        p = pxsy;
-        p.safeAdd(p, 1);
+        assign(p, pxsy);
+        add(p, pxsy, 1);
         break;
       case DescentStatus::ComplexDescent:
-        p = densePol(row, b.cross(s, x));
-        p.safeAdd(pxsy, 1);
+        assign(p, densePol(row, b.cross(s, x)));
+        add(p, pxsy, 1);
         break;
       case DescentStatus::RealTypeII:
-        p = densePol(row, b.cayley(s, x).first);
-        p.safeAdd(pxsy, 1);
+        assign(p, densePol(row, b.cayley(s, x).first));
+        add(p, pxsy, 1);
         try {
-          p.safeSubtract(densePol(row, b.cross(s, x)));
+          subtract(p, densePol(row, b.cross(s, x)));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR2, d_context);
         }
         break;
       default: {  // r1
         const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        p = densePol(row, xs.first);
-        p.safeAdd(densePol(row, xs.second));
-        p.safeAdd(pxsy, 1);
+        assign(p, densePol(row, xs.first));
+        add(p, densePol(row, xs.second));
+        add(p, pxsy, 1);
         try {
-          p.safeSubtract(pxsy);
+          subtract(p, pxsy);
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR1, d_context);
         }
@@ -324,13 +422,13 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
 }
 
 // R -= mu q^d P, a negative coefficient reported for (x, y).
-void Helper::subtractMu(KLPol& R, const KLPol& P, polynomials::Degree d, MuCoeff mu,
+void Helper::subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu,
                         BlockIndex x, BlockIndex y) {
   try {
     if (mu == 1)
-      R.safeSubtract(P, d);
+      R.safeSubtract(P.data(), P.size(), d);
     else
-      R.safeSubtract(P, d, mu);
+      R.safeSubtract(P.data(), P.size(), d, mu);
   } catch (error::NumericUnderflow&) {
     throw kl_error::KLError(x, y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection, d_context);
   }
@@ -340,6 +438,7 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
                           std::size_t s) {
   const blocks::Block& b = block();
   const KLContext& klc = d_context;
+  const klsupport::KLSupport& kls = support();
   const BlockIndex sy = descentImage(s, y);
   const std::size_t a = b.length(y);
   const MuRow& muRow = klc.d_mu[sy];
@@ -351,17 +450,33 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
     const MuCoeff mu = muRow.second[i];
     const std::size_t lz = b.length(z);
     const polynomials::Degree d = (a - lz) / 2;
-    std::size_t j = 0;
     spread(d_z, z);
     // below the length of z; at that length only z itself has P(., z) nonzero
-    for (; j < e.size() && b.length(e[j]) < lz; ++j) {
-      const KLPol& pz = densePol(d_z, e[j]);
-      if (!pz.isZero())
-        subtractMu(R[j], pz, d, mu, e[j], y);
+    const std::size_t end =
+        std::lower_bound(e.begin(), e.end(), kls.lengthLess(lz)) - e.begin();
+    const KLIndex* index = d_z.index.data();
+    if (const BlockIndex* prim = d_primOf[z]) {
+      for (std::size_t j = 0; j < end; ++j) {
+        const BlockIndex x = prim[e[j]];  // UndefBlock is above z
+        if (x > z)
+          continue;
+        const KLIndex k = index[x];
+        if (k != klc.d_zero)
+          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
+      }
+    } else {
+      for (std::size_t j = 0; j < end; ++j) {
+        const BlockIndex x = primitiveWalk(e[j], z);
+        if (x > z)
+          continue;
+        const KLIndex k = index[x];
+        if (k != klc.d_zero)
+          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
+      }
     }
-    const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + j, e.end(), z);
+    const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
     if (zpos != e.end() && *zpos == z)
-      subtractMu(R[zpos - e.begin()], One, d, mu, z, y);
+      subtractMu(R[zpos - e.begin()], KLPolRef(One), d, mu, z, y);
   }
 }
 
@@ -378,25 +493,48 @@ void Helper::spread(DenseRow& row, BlockIndex z) {
   row.z = z;
 }
 
-const KLPol& Helper::densePol(const DenseRow& row, BlockIndex x) const {
-  x = primitive(x, row.z);
-  if (x == blocks::UndefBlock || x > row.z)
-    return Zero;
-  return d_context.d_store[row.index[x]];
-}
 
-BlockIndex Helper::primitive(BlockIndex x, BlockIndex y) const {
+BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
   const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());
-  const std::uint32_t ly = d_element[y].length;
+  const std::uint32_t ly = d_length[y];
   const std::size_t rank = block().rank();
-  for (std::uint32_t a = D & d_element[x].goodAscent; a != 0; a = D & d_element[x].goodAscent) {
-    if (d_element[x].length >= ly)
+  for (std::uint32_t a = D & d_goodAscent[x]; a != 0; a = D & d_goodAscent[x]) {
+    if (d_length[x] >= ly)
       return blocks::UndefBlock;  // x is not y, which has no good ascent in D
     x = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
     if (x == blocks::UndefBlock)
       return x;
   }
   return x;
+}
+
+// Filled from the longest element down: the least good ascent in the set
+// leads to a longer element, whose entry is known.
+void Helper::makePrimitiveTable(BlockIndex y) {
+  if (d_primOf[y] != nullptr)
+    return;
+  const std::size_t n = d_primOf.size();
+  const std::size_t bytes = (d_primTable.size() + 1) * n * sizeof(BlockIndex);
+  if (bytes > std::max<std::size_t>(64 * n * sizeof(BlockIndex), 4 * d_pairs))
+    return;
+  const klsupport::KLSupport& kls = support();
+  const std::uint32_t D = static_cast<std::uint32_t>(kls.descentSet(y).to_ulong());
+  const std::size_t rank = block().rank();
+  std::vector<BlockIndex> table(n);
+  for (std::size_t x = n; x-- > 0;) {
+    const std::uint32_t a = D & d_goodAscent[x];
+    if (a == 0) {
+      table[x] = static_cast<BlockIndex>(x);
+      continue;
+    }
+    const BlockIndex up = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
+    table[x] = up == blocks::UndefBlock ? up : table[up];
+  }
+  d_primTable.push_back(std::move(table));
+  const BlockIndex* data = d_primTable.back().data();
+  for (std::size_t z = 0; z < n; ++z)
+    if (kls.descentSet(z).to_ulong() == D)
+      d_primOf[z] = data;
 }
 
 KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
@@ -415,8 +553,8 @@ KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
     return i2;
   if (i2 == d_context.d_zero)
     return i1;
-  d_sum = polynomial(i1);
-  d_sum.safeAdd(polynomial(i2));
+  assign(d_sum, polynomial(i1));
+  add(d_sum, polynomial(i2));
   return match(d_sum);
 }
 
@@ -428,6 +566,15 @@ void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockI
   d_context.makePrimitiveRow(P, y);
   d_rowIndex.assign(P.size(), d_context.d_zero);
 
+  // the hash codes first, the slots they lead to loaded meanwhile; then
+  // the store places of the slots a few entries ahead
+  const std::size_t ahead = 8;
+  d_code.resize(e.size());
+  for (std::size_t j = 0; j < e.size(); ++j) {
+    d_code[j] = hashCode(KLPolRef(R[j]));
+    __builtin_prefetch(&d_slot[d_code[j] & (d_slot.size() - 1)]);
+  }
+
   // from the largest x down, so that the ascent formula finds its terms
   const RankFlags Dy = kls.descentSet(y);
   std::size_t j = e.size();
@@ -435,8 +582,13 @@ void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockI
     const BlockIndex x = P[p];
     if (j > 0 && e[j - 1] == x) {
       --j;
+      if (j >= ahead) {
+        const KLIndex i = d_slot[d_code[j - ahead] & (d_slot.size() - 1)];
+        if (i != ~KLIndex(0))
+          d_context.d_store.prefetch(i);
+      }
       if (!R[j].isZero())
-        d_rowIndex[p] = match(R[j]);
+        d_rowIndex[p] = match(KLPolRef(R[j]), d_code[j]);
       continue;
     }
     // x primitive, not extremal: the least such s is an i2 ascent of x
@@ -454,6 +606,7 @@ void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
   for (std::size_t i = 0; i < list.size(); ++i)
     if (index[i] != d_context.d_zero)
       ++count;
+  d_pairs += count;
   PrimitiveRow& prim = d_context.d_prim[y];
   KLRow& kl = d_context.d_kl[y];
   prim.reserve(count);
@@ -493,7 +646,7 @@ void Helper::completePacket(BlockIndex y) {
       recursionRow(d_recursion, d_extremal, z1, s);
       for (std::size_t i = 0; i < d_extremal.size(); ++i)
         try {
-          d_recursion[i].safeSubtract(d_context.klPol(d_extremal[i], z));
+          subtract(d_recursion[i], d_context.klPolRef(d_extremal[i], z));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
         }
@@ -527,7 +680,7 @@ void Helper::fillMuRow(BlockIndex y) {
     const std::size_t lx = b.length(prim[i]);
     if ((l - lx) % 2 == 0)
       continue;
-    const KLPol& p = d_context.d_store[kl[i]];
+    const KLPolRef p = d_context.d_store.ref(kl[i]);
     const std::size_t d = (l - 1 - lx) / 2;
     if (p.degree() == d) {
       muRow.first.push_back(prim[i]);
@@ -579,7 +732,7 @@ MuCoeff Helper::lengthOneMu(BlockIndex x, BlockIndex y) const {
   const RankFlags rest = kls.descentSet(y) & ~kls.descentSet(x);
   if (rest.any())
     return lengthOneRule(x, y, rest.firstBit());
-  const KLPol& p = d_context.klPol(x, y);
+  const KLPolRef p = d_context.klPolRef(x, y);
   return p.isZero() ? 0 : p[0];
 }
 

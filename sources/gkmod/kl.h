@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,6 @@
 #include "gkmod/klsupport.h"
 #include "utilities/bitmap.h"
 #include "utilities/bitset.h"
-#include "utilities/hashtable.h"
 #include "utilities/polynomials.h"
 
 namespace vorel {
@@ -47,20 +47,94 @@ typedef std::pair<std::vector<BlockIndex>, std::vector<MuCoeff> > MuRow;
 extern const KLPol Zero;
 extern const KLPol One;
 
-// A polynomial of the store seen as an entry of its hash table (a view; it
-// does not copy the polynomial). Equal entries have equal coefficient lists.
-class KLPolEntry {
-  const KLPol* d_pol;
+// A polynomial of the store seen in place: its coefficients by increasing
+// degree, none for zero, the highest nonzero.
+class KLPolRef {
+  const std::uint32_t* d_data;
+  std::size_t d_size;
 
  public:
-  typedef KLPol Pooltype;
+  KLPolRef(const std::uint32_t* data, std::size_t size) : d_data(data), d_size(size) {}
+  explicit KLPolRef(const KLPol& p) : d_data(p.coefficients().data()), d_size(p.size()) {}
 
-  KLPolEntry(const KLPol& p) : d_pol(&p) {}
-  // Zero hashes to 0; otherwise Horner's rule with factor 2105633 from the
-  // leading coefficient down, masked by modulus - 1 (a power of two minus 1).
-  std::size_t hashCode(std::size_t modulus) const;
-  bool operator!=(const KLPol& p) const { return d_pol->coefficients() != p.coefficients(); }
-  operator const KLPol&() const { return *d_pol; }
+  std::uint32_t operator[](polynomials::Degree i) const { return d_data[i]; }
+  std::size_t size() const { return d_size; }
+  bool isZero() const { return d_size == 0; }
+  // The degree, for a nonzero polynomial.
+  polynomials::Degree degree() const { return d_size - 1; }
+  const std::uint32_t* data() const { return d_data; }
+  // A copy as a polynomial.
+  KLPol pol() const { return KLPol(std::vector<std::uint32_t>(d_data, d_data + d_size)); }
+  bool operator==(const KLPolRef& r) const {
+    if (d_size != r.d_size)
+      return false;
+    for (std::size_t i = 0; i < d_size; ++i)  // short lists: no call to memcmp
+      if (d_data[i] != r.d_data[i])
+        return false;
+    return true;
+  }
+};
+
+// The distinct polynomials, numbered in the order they were added: all
+// coefficients in chunks of at most 2^20, a polynomial never split between
+// two, each found through a 32-bit position (chunk number times 2^20 plus the
+// place in the chunk) and its number of coefficients. operator[] and the
+// iterators give copies; ref gives the polynomial in place.
+class KLStore {
+ public:
+  static constexpr unsigned ChunkBits = 20;
+
+ private:
+  std::vector<std::vector<std::uint32_t> > d_chunk;
+  std::vector<std::uint32_t> d_position;
+  std::vector<std::uint16_t> d_size;
+
+ public:
+  class const_iterator {
+    const KLStore* d_store;
+    std::size_t d_index;
+
+   public:
+    typedef std::input_iterator_tag iterator_category;
+    typedef KLPol value_type;
+    typedef std::ptrdiff_t difference_type;
+    typedef const KLPol* pointer;
+    typedef KLPol reference;
+
+    const_iterator(const KLStore* store, std::size_t i) : d_store(store), d_index(i) {}
+    KLPol operator*() const { return (*d_store)[d_index]; }
+    const_iterator& operator++() {
+      ++d_index;
+      return *this;
+    }
+    bool operator==(const const_iterator& i) const { return d_index == i.d_index; }
+    bool operator!=(const const_iterator& i) const { return d_index != i.d_index; }
+  };
+
+  // The number of polynomials.
+  std::size_t size() const { return d_size.size(); }
+  KLPolRef ref(KLIndex i) const {
+    const std::uint32_t p = d_position[i];
+    return KLPolRef(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)), d_size[i]);
+  }
+  KLPol operator[](KLIndex i) const { return ref(i).pol(); }
+  const_iterator begin() const { return const_iterator(this, 0); }
+  const_iterator end() const { return const_iterator(this, size()); }
+  // Asks the processor to load the place of polynomial i.
+  void prefetch(KLIndex i) const {
+    __builtin_prefetch(&d_position[i]);
+    __builtin_prefetch(&d_size[i]);
+  }
+  // The number of coefficients of all polynomials.
+  std::size_t coefficientCount() const;
+  // Appends p (no check that it is new). Throws std::bad_alloc when the
+  // positions would pass 2^32.
+  void push_back(KLPolRef p);
+  void swap(KLStore& other);
+  // A copy as a list of polynomials, as the store was once kept.
+  operator std::vector<KLPol>() const { return std::vector<KLPol>(begin(), end()); }
+  bool operator==(const KLStore& other) const;
+  bool operator!=(const KLStore& other) const { return !(*this == other); }
 };
 
 namespace helper {
@@ -74,7 +148,7 @@ class KLContext {
   std::vector<PrimitiveRow> d_prim;
   std::vector<KLRow> d_kl;
   std::vector<MuRow> d_mu;
-  std::vector<KLPol> d_store;
+  KLStore d_store;
   KLIndex d_zero;
   KLIndex d_one;
 
@@ -105,9 +179,11 @@ class KLContext {
   const klsupport::KLSupport& support() const { return *d_support; }
   std::size_t rank() const { return d_support->rank(); }
 
-  // P(x, y): x is made primitive for the descent set of y; Zero when that
+  // P(x, y): x is made primitive for the descent set of y; zero when that
   // gives an element above y (UndefBlock included) or one not in y's row.
-  const KLPol& klPol(BlockIndex x, BlockIndex y) const;
+  KLPol klPol(BlockIndex x, BlockIndex y) const { return klPolRef(x, y).pol(); }
+  // P(x, y) in place in the store.
+  KLPolRef klPolRef(BlockIndex x, BlockIndex y) const;
   // mu(x, y), 0 when x is not in y's mu row.
   MuCoeff mu(BlockIndex x, BlockIndex y) const;
   // A bit map over y's primitive list (all x of smaller length primitive
@@ -125,7 +201,7 @@ class KLContext {
   const KLRow& klRow(BlockIndex y) const { return d_kl[y]; }
   const MuRow& muRow(BlockIndex y) const { return d_mu[y]; }
   // The distinct polynomials.
-  const std::vector<KLPol>& polStore() const { return d_store; }
+  const KLStore& polStore() const { return d_store; }
   KLIndex zeroIndex() const { return d_zero; }
   KLIndex oneIndex() const { return d_one; }
 
@@ -143,6 +219,15 @@ namespace helper {
 // length and not y (it can then only end above y).
 inline BlockIndex primitiveBelow(const klsupport::KLSupport& kls, BlockIndex x, BlockIndex y) {
   return kls.primitivize(x, kls.descentSet(y), kls.block().length(y));
+}
+
+// p := r; p := p + q^d r; p := p - q^d r (the guarded operations of KLPol).
+inline void assign(KLPol& p, KLPolRef r) { p.assign(r.data(), r.size()); }
+inline void add(KLPol& p, KLPolRef r, polynomials::Degree d = 0) {
+  p.safeAdd(r.data(), r.size(), d);
+}
+inline void subtract(KLPol& p, KLPolRef r, polynomials::Degree d = 0) {
+  p.safeSubtract(r.data(), r.size(), d);
 }
 
 // The position of x in the increasing list, or its size when absent.
@@ -165,19 +250,26 @@ std::size_t goodAscent(const descents::DescentStatus& dx,
 // hash table of its store, and scratch rows reused from one row to the next.
 // Lookups of P(x, z) for a fixed z go through a dense copy of z's row (an
 // index per block element, 0 for absent), and the moves of x to a primitive
-// element through a table of the good ascent of each element and root.
+// element through one table per descent set occurring in the block, giving
+// for each element the primitive element it moves to (or UndefBlock).
 class Helper {
   KLContext d_context;
-  hashtable::HashTable<KLPolEntry, KLIndex> d_hash;
+  // the hash table of the store: open addressing with linear probing over a
+  // power-of-two number of slots holding store indices, at most 0.8 full
+  std::vector<KLIndex> d_slot;
 
-  // Per element its length and good-ascent set, and per element and root
+  // Per element its good-ascent set and length, and per element and root
   // the element above it through that good ascent (UndefBlock for rn).
-  struct Element {
-    std::uint32_t length;
-    std::uint32_t goodAscent;
-  };
-  std::vector<Element> d_element;
+  std::vector<std::uint32_t> d_goodAscent;
+  std::vector<std::uint32_t> d_length;
   std::vector<BlockIndex> d_ascent;
+  // Tables of descent sets: x made primitive for the set, for every x; per
+  // element, the table of its descent set or null. The tables take at most
+  // half the memory of the rows stored so far, or 64 tables when that is
+  // more: for a set without one x moves step by step.
+  std::vector<std::vector<BlockIndex> > d_primTable;
+  std::vector<const BlockIndex*> d_primOf;
+  std::size_t d_pairs = 0;  // stored pairs so far
 
   // A row spread out over the block: index of P(x, z) at x.
   struct DenseRow {
@@ -191,6 +283,7 @@ class Helper {
   PrimitiveRow d_extremal;
   PrimitiveRow d_primList;
   std::vector<KLIndex> d_rowIndex;
+  std::vector<std::size_t> d_code;
   std::vector<KLPol> d_recursion;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
@@ -209,9 +302,13 @@ class Helper {
   const KLContext& context() const { return d_context; }
   const blocks::Block& block() const { return d_context.block(); }
   const klsupport::KLSupport& support() const { return d_context.support(); }
-  const KLPol& polynomial(KLIndex i) const { return d_context.d_store[i]; }
-  // The store index of p, appending p when it is new.
-  KLIndex match(const KLPol& p) { return d_hash.match(KLPolEntry(p)); }
+  KLPolRef polynomial(KLIndex i) const { return d_context.d_store.ref(i); }
+  // The store index of p, appending p when it is new. Throws
+  // std::runtime_error "Hash table overflow" when the store is full.
+  KLIndex match(const KLPol& p) { return match(KLPolRef(p)); }
+  KLIndex match(KLPolRef p);
+  // match(p) for p of hash code code.
+  KLIndex match(KLPolRef p, std::size_t code);
 
   // Fills every row (support, then rows of minimal length, then by length
   // KL row and mu row of each element). A KLError is reported here and ends
@@ -232,7 +329,7 @@ class Helper {
   void muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
                     std::size_t s);
   // R -= mu q^d P; a negative coefficient raises KLError (x, y).
-  void subtractMu(KLPol& R, const KLPol& P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
+  void subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
                   BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
   // row e), the primitive non-extremal entries by the i2 ascent formula.
@@ -282,9 +379,26 @@ class Helper {
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
   // P(x, row.z), as KLContext::klPol(x, row.z).
-  const KLPol& densePol(const DenseRow& row, BlockIndex x) const;
-  // primitiveBelow(x, y) through the ascent table.
-  BlockIndex primitive(BlockIndex x, BlockIndex y) const;
+  KLPolRef densePol(const DenseRow& row, BlockIndex x) const {
+    x = primitive(x, row.z);
+    if (x > row.z)  // UndefBlock included
+      return d_context.d_store.ref(d_context.d_zero);
+    return d_context.d_store.ref(row.index[x]);
+  }
+  // Enters every store index in slots (a power of two of them).
+  void rehash(std::size_t slots);
+  // x made primitive for the descent set of y, UndefBlock for an rn
+  // ascent met; the callers treat any result above y as zero, as for
+  // primitiveBelow(x, y).
+  BlockIndex primitive(BlockIndex x, BlockIndex y) const {
+    const BlockIndex* table = d_primOf[y];
+    return table != nullptr ? table[x] : primitiveWalk(x, y);
+  }
+  // primitive(x, y) through the ascent table, step by step.
+  BlockIndex primitiveWalk(BlockIndex x, BlockIndex y) const;
+  // Builds the table of the descent set of y when it has none and the
+  // memory bound allows.
+  void makePrimitiveTable(BlockIndex y);
 };
 
 // The elements of one x-packet connected by cross actions of r2 descents,

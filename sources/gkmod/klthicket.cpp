@@ -120,7 +120,7 @@ void Thicket::edgeCompute(BlockIndex x, std::size_t v, const Edge& e) {
   KLPol& p = d_helper.d_sum;
   p = e.recursion[find(d_extremal[v], x)];
   try {
-    p.safeSubtract(d_helper.polynomial(recorded(x, e.source)));
+    subtract(p, d_helper.polynomial(recorded(x, e.source)));
   } catch (error::NumericUnderflow&) {
     throw kl_error::KLError(x, d_element[v], LineThicketEdge, d_helper.context());
   }

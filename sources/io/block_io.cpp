@@ -76,7 +76,7 @@ std::ostream& printFull(std::ostream& strm, const blocks::Block& block, Involuti
                                 block.twistedWeylGroup()->weylGroup());
     else
       prettyprint::printInvolution(strm, block.involution(z), *block.twistedWeylGroup());
-    strm << std::endl;
+    strm << "\n";
   }
   return strm;
 }
@@ -111,7 +111,7 @@ std::ostream& printBlockU(std::ostream& strm, const blocks::Block& block) {
     printDescent(strm, block.descent(z), rank, support);
     strm << "  ";
     prettyprint::printInvolution(strm, block.involution(z), *block.twistedWeylGroup());
-    strm << std::endl;
+    strm << "\n";
   }
   return strm;
 }

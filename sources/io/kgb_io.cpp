@@ -43,7 +43,7 @@ std::ostream& print(std::ostream& strm, const kgb::KGB& kgb,
     strm << "Base grading: [";
     for (std::size_t s = 0; s < rank; ++s)
       strm << (offset.test(s) ? '1' : '0');
-    strm << "]." << std::endl;
+    strm << "].\n";
   }
 
   const std::size_t count = elements != nullptr ? elements->size() : kgb.size();
@@ -70,22 +70,22 @@ std::ostream& print(std::ostream& strm, const kgb::KGB& kgb,
           G != nullptr && kgb.involution(x) == G->involution_of_Cartan(kgb.Cartan_class(x));
       strm << (canonical ? '#' : ' ') << std::setw(C) << kgb.Cartan_class(x) << "  ";
     }
-    prettyprint::printWeylElt(strm, kgb.involution(x), W) << std::endl;
+    prettyprint::printWeylElt(strm, kgb.involution(x), W) << "\n";
   }
   return strm;
 }
 
 std::ostream& printBruhatOrder(std::ostream& strm, const bruhat::BruhatOrder& order) {
-  strm << "0:" << std::endl;
+  strm << "0:\n";
   for (std::size_t i = 1; i < order.size(); ++i) {
     strm << i << ": ";
     const std::vector<std::uint64_t>& covers = order.hasse(i);
     for (std::size_t j = 0; j < covers.size(); ++j)
       strm << (j == 0 ? "" : ",") << covers[j];
-    strm << std::endl;
+    strm << "\n";
   }
   return strm << "Number of comparable pairs = "
-              << poset::n_comparable_from_Hasse(order.hasseDiagram()) << std::endl;
+              << poset::n_comparable_from_Hasse(order.hasseDiagram()) << "\n";
 }
 
 }  // namespace kgb_io

@@ -106,13 +106,26 @@ std::ostream& printPrimitiveKL(std::ostream& strm, const kl::KLContext& klc,
 }
 
 std::ostream& printKLList(std::ostream& strm, const kl::KLContext& klc) {
-  std::vector<kl::KLPol> list;
-  for (const kl::KLPol& P : klc.polStore())
-    if (!P.isZero())
-      list.push_back(P);
-  std::sort(list.begin(), list.end(), polynomials::compare<std::uint32_t>);
-  for (const kl::KLPol& P : list)
-    prettyprint::printPol(strm, P, KLIndeterminate) << "\n";
+  // numbers of the store are sorted, not copies of the polynomials; the
+  // order is that of polynomials::compare (by degree, then coefficients from
+  // the top degree down)
+  const kl::KLStore& store = klc.polStore();
+  std::vector<kl::KLIndex> list;
+  list.reserve(store.size());
+  for (kl::KLIndex i = 0; i < store.size(); ++i)
+    if (!store.ref(i).isZero())
+      list.push_back(i);
+  std::sort(list.begin(), list.end(), [&store](kl::KLIndex i, kl::KLIndex j) {
+    const kl::KLPolRef p = store.ref(i), r = store.ref(j);
+    if (p.size() != r.size())
+      return p.size() < r.size();
+    for (std::size_t k = p.size(); k-- > 0;)
+      if (p[k] != r[k])
+        return p[k] < r[k];
+    return false;
+  });
+  for (kl::KLIndex i : list)
+    prettyprint::printPol(strm, store[i], KLIndeterminate) << "\n";
   return strm;
 }
 

@@ -61,6 +61,16 @@ class Polynomial {
   // first when a product c r_k exceeds the coefficient range.
   void safeSubtract(const Polynomial& r, Degree d, T c);
 
+  // p := the polynomial with the n coefficients c (the highest nonzero, or
+  // n = 0), which must not lie in p.
+  void assign(const T* c, std::size_t n) { d_data.assign(c, c + n); }
+
+  // safeAdd and safeSubtract for r given by its n coefficients (the highest
+  // nonzero, or n = 0), which must not lie in p.
+  void safeAdd(const T* r, std::size_t n, Degree d = 0);
+  void safeSubtract(const T* r, std::size_t n, Degree d = 0);
+  void safeSubtract(const T* r, std::size_t n, Degree d, T c);
+
   // p := p + r, modulo the coefficient range.
   Polynomial& operator+=(const Polynomial& r);
 
@@ -110,37 +120,63 @@ void Polynomial<T>::safeAdd(const Polynomial& r, Degree d) {
 }
 
 template <typename T>
-void Polynomial<T>::safeSubtract(const Polynomial& r, Degree d) {
-  if (r.isZero())
+void Polynomial<T>::safeAdd(const T* r, std::size_t n, Degree d) {
+  if (n == 0)
     return;
-  const Degree top = r.degree();
-  if (d_data.size() < top + d + 1)
+  if (d_data.size() < n + d)
+    d_data.resize(n + d, T(0));
+  const T max = std::numeric_limits<T>::max();
+  T* p = d_data.data() + d;
+  for (std::size_t k = n; k-- > 0;) {
+    const T a = r[k];
+    if (p[k] > max - a)
+      throw error::NumericOverflow();
+    p[k] += a;
+  }
+}
+
+template <typename T>
+void Polynomial<T>::safeSubtract(const Polynomial& r, Degree d) {
+  safeSubtract(r.d_data.data(), r.d_data.size(), d);
+}
+
+template <typename T>
+void Polynomial<T>::safeSubtract(const T* r, std::size_t n, Degree d) {
+  if (n == 0)
+    return;
+  if (d_data.size() < n + d)
     throw error::NumericUnderflow();
-  for (Degree k = top + 1; k-- > 0;) {
-    const T s = r.d_data[k];
-    if (d_data[k + d] < s)
+  T* p = d_data.data() + d;
+  for (std::size_t k = n; k-- > 0;) {
+    const T s = r[k];
+    if (p[k] < s)
       throw error::NumericUnderflow();
-    d_data[k + d] -= s;
+    p[k] -= s;
   }
   normalize();
 }
 
 template <typename T>
 void Polynomial<T>::safeSubtract(const Polynomial& r, Degree d, T c) {
-  if (r.isZero())
+  safeSubtract(r.d_data.data(), r.d_data.size(), d, c);
+}
+
+template <typename T>
+void Polynomial<T>::safeSubtract(const T* r, std::size_t n, Degree d, T c) {
+  if (n == 0)
     return;
-  const Degree top = r.degree();
-  if (d_data.size() < top + d + 1)
+  if (d_data.size() < n + d)
     throw error::NumericUnderflow();
   const T max = std::numeric_limits<T>::max();
-  for (Degree k = top + 1; k-- > 0;) {
-    const T a = r.d_data[k];
+  T* p = d_data.data() + d;
+  for (std::size_t k = n; k-- > 0;) {
+    const T a = r[k];
     if (a != T(0) && c > max / a)
       throw error::NumericOverflow();
     const T s = c * a;
-    if (d_data[k + d] < s)
+    if (p[k] < s)
       throw error::NumericUnderflow();
-    d_data[k + d] -= s;
+    p[k] -= s;
   }
   normalize();
 }

@@ -67,7 +67,7 @@ using examples::Computed;
 
 // Every stored polynomial is distinct, and the store starts with 0 and 1.
 void expectStoreSound(const KLContext& klc) {
-  const std::vector<kl::KLPol>& store = klc.polStore();
+  const kl::KLStore& store = klc.polStore();
   ASSERT_GE(store.size(), 2u);
   EXPECT_TRUE(store[0].isZero());
   EXPECT_EQ(store[1], kl::One);
@@ -351,7 +351,7 @@ TEST(KLContext, LookupsOutsideTheRows) {
 TEST(KLContext, FillTwiceComputesOnce) {
   const weyl::WeylGroup W(examples::cartanMatrix('A', 2));
   Computed c(examples::weylBlock(W, examples::weylElements(W)));
-  const std::vector<kl::KLPol> store = c.context->polStore();
+  const kl::KLStore store = c.context->polStore();
   c.context->fill();
   EXPECT_EQ(c.context->polStore(), store);
   EXPECT_EQ(c.context->size(), 6u);
@@ -369,6 +369,47 @@ TEST(KLContext, PrimMapMarksTheNonzeroEntries) {
     for (std::size_t i = 0; i < list.size(); ++i)
       EXPECT_EQ(m.isMember(i), !klc.klPol(list[i], y).isZero());
   }
+}
+
+// Polynomials of every size from 0 to 40 coefficients, enough of them to
+// fill several chunks (whose ends a polynomial does not fit in): each comes
+// back as it went in, by number, in place and as a copy.
+TEST(KLStore, PolynomialsComeBackByNumber) {
+  std::vector<kl::KLPol> added;
+  kl::KLStore store;
+  std::size_t coefficients = 0;
+  for (std::uint32_t i = 0; coefficients < 3 * (std::size_t(1) << kl::KLStore::ChunkBits); ++i) {
+    std::vector<std::uint32_t> c(i % 41);
+    for (std::size_t k = 0; k < c.size(); ++k)
+      c[k] = i * 7 + static_cast<std::uint32_t>(k);
+    if (!c.empty())
+      c.back() = i + 1;  // nonzero top
+    added.push_back(kl::KLPol(c));
+    store.push_back(kl::KLPolRef(added.back()));
+    coefficients += c.size();
+  }
+  ASSERT_EQ(store.size(), added.size());
+  EXPECT_EQ(store.coefficientCount(), coefficients);
+  for (kl::KLIndex i = 0; i < store.size(); ++i) {
+    const kl::KLPolRef r = store.ref(i);
+    ASSERT_EQ(store[i], added[i]) << "polynomial " << i;
+    ASSERT_TRUE(r == kl::KLPolRef(added[i]));
+    EXPECT_EQ(r.pol(), added[i]);
+  }
+  const std::vector<kl::KLPol> copy = store;
+  EXPECT_EQ(copy, added);
+  std::size_t i = 0;
+  for (const kl::KLPol& p : store)
+    EXPECT_EQ(p, added[i++]);
+  EXPECT_EQ(i, added.size());
+
+  kl::KLStore other;
+  EXPECT_FALSE(store == other);
+  for (const kl::KLPol& p : added)
+    other.push_back(kl::KLPolRef(p));
+  EXPECT_TRUE(store == other);
+  other.swap(store);
+  EXPECT_EQ(store.size(), added.size());
 }
 
 TEST(KLHelpers, FirstAndGoodAscent) {

@@ -6,15 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <sstream>
+#include <vector>
 
 #include "../gkmod/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
+#include "io/prettyprint.h"
 #include "utilities/error.h"
 
 // The allocation after the given number of further ones fails once.
@@ -99,6 +102,21 @@ TEST(KLIo, DistinctPolynomialsOfA3) {
   std::ostringstream out;
   kl_io::printKLList(out, *c.context);
   EXPECT_EQ(out.str(), "1\nq+1\n");
+}
+
+TEST(KLIo, ListOfB4IsTheStoreSortedByDegreeThenFromTheTop) {
+  const weyl::WeylGroup W(examples::cartanMatrix('B', 4));
+  Computed c(examples::weylBlock(W, examples::weylElements(W)));
+  std::vector<kl::KLPol> sorted = c.context->polStore();
+  sorted.erase(sorted.begin());  // zero
+  std::sort(sorted.begin(), sorted.end(), polynomials::compare<std::uint32_t>);
+  std::ostringstream expected;
+  for (const kl::KLPol& p : sorted)
+    prettyprint::printPol(expected, p, "q") << "\n";
+  std::ostringstream out;
+  kl_io::printKLList(out, *c.context);
+  ASSERT_GT(sorted.size(), 10u);
+  EXPECT_EQ(out.str(), expected.str());
 }
 
 TEST(KLIo, FullOrderOutOfMemory) {

@@ -75,7 +75,9 @@ TEST(PolynomialTest, GuardedEdgeCases) {
 // Guarded operations against exact 64-bit arithmetic: the exception is the
 // one of the highest failing coefficient, the coefficients above it carry
 // their new values and those from it down their old ones.
+// The overloads on a polynomial and on an array of coefficients alike.
 TEST(PolynomialTest, GuardedOperationsAgainstWideArithmetic) {
+  for (const bool array : {false, true}) {
   std::mt19937_64 gen(31);
   int thrown = 0, passed = 0;
   for (int trial = 0; trial < 3000; ++trial) {
@@ -118,11 +120,18 @@ TEST(PolynomialTest, GuardedOperationsAgainstWideArithmetic) {
 
     Pol result = p;
     Outcome got = Fine;
+    const unsigned int* rc = r.coefficients().data();
     try {
-      if (operation == 0)
+      if (operation == 0 && array)
+        result.safeAdd(rc, r.size(), d);
+      else if (operation == 0)
         result.safeAdd(r, d);
+      else if (operation == 1 && array)
+        result.safeSubtract(rc, r.size(), d);
       else if (operation == 1)
         result.safeSubtract(r, d);
+      else if (array)
+        result.safeSubtract(rc, r.size(), d, static_cast<unsigned int>(c));
       else
         result.safeSubtract(r, d, static_cast<unsigned int>(c));
     } catch (error::NumericOverflow&) {
@@ -146,6 +155,16 @@ TEST(PolynomialTest, GuardedOperationsAgainstWideArithmetic) {
   }
   EXPECT_GT(thrown, 300);
   EXPECT_GT(passed, 300);
+  }
+}
+
+TEST(PolynomialTest, AssignFromCoefficients) {
+  const Coefficients c{4, 0, 7};
+  Pol p = Pol(5);
+  p.assign(c.data(), c.size());
+  EXPECT_EQ(p, pol(c));
+  p.assign(c.data(), 0);
+  EXPECT_TRUE(p.isZero());
 }
 
 TEST(PolynomialTest, AliasedGuardedAddition) {
