@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
 #include "block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
@@ -57,7 +59,18 @@ Bytes offset5(std::uint64_t v) { return u32(static_cast<std::uint32_t>(v)) + u8(
 
 void setU32(Bytes& s, std::size_t pos, std::uint32_t v) { s.replace(pos, 4, u32(v)); }
 
-std::string path(const std::string& name) { return ::testing::TempDir() + "filekl_" + name; }
+// Named after the process, so that test runs side by side never share files.
+std::string path(const std::string& name) {
+  return ::testing::TempDir() + "filekl_" + std::to_string(getpid()) + "_" + name;
+}
+
+// Removes the scratch files when the program ends.
+struct ScratchFiles {
+  ~ScratchFiles() {
+    for (const char* name : {"block", "matrix", "pol"})
+      std::remove(path(name).c_str());
+  }
+} scratchFiles;
 
 void store(const std::string& name, const Bytes& bytes) {
   std::ofstream f(path(name), std::ios_base::binary | std::ios_base::trunc);
