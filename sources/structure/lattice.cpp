@@ -1,6 +1,7 @@
 #include "structure/lattice.h"
 
 #include <climits>
+#include <stdexcept>
 
 #include "utilities/arithmetic.h"
 #include "utilities/smithnormal.h"
@@ -50,6 +51,120 @@ std::vector<matrix::Vector<int> > perp(const std::vector<matrix::Vector<int> >& 
   for (std::size_t i = k; i < r; ++i)
     result.push_back(A.row(i));
   return result;
+}
+
+matrix::Vector<int> coordinates(const smithnormal::WideRows& scaledInverse, smithnormal::Wide d,
+                                const matrix::Vector<int>& v) {
+  matrix::Vector<int> result(scaledInverse.size());
+  for (std::size_t i = 0; i < scaledInverse.size(); ++i) {
+    smithnormal::Wide x = 0;
+    for (std::size_t j = 0; j < v.size(); ++j)
+      x = arithmetic::checkedAddProduct(x, scaledInverse[i][j], v[j]);
+    if (x % d != 0)
+      throw std::runtime_error("Inexact integer division");
+    result[i] = arithmetic::narrow<int>(x / d);
+  }
+  return result;
+}
+
+bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Vector<int> >& b) {
+  const matrix::Matrix<int> B(b);
+  const std::size_t n = B.numRows();
+  smithnormal::Wide d;
+  const smithnormal::WideRows C = smithnormal::product(
+      smithnormal::product(smithnormal::scaledInverse(B, d), smithnormal::toWide(M), n),
+      smithnormal::toWide(B), n);
+  for (const std::vector<smithnormal::Wide>& row : C)
+    for (smithnormal::Wide x : row)
+      if (x % d != 0)
+        return false;
+  return true;
+}
+
+void kernelLattice(const std::vector<latticetypes::RatLatticeElt>& gens,
+                   const std::vector<matrix::Vector<int> >& c, std::vector<matrix::Vector<int> >& cM,
+                   std::vector<int>& q) {
+  typedef smithnormal::Wide Wide;
+  const std::size_t k = c.size();
+  Wide D = 1;
+  for (const latticetypes::RatLatticeElt& g : gens)
+    D = arithmetic::checkedMul(D / arithmetic::gcd(D, g.denominator()), g.denominator());
+  smithnormal::WideRows A(k, std::vector<Wide>(gens.size()));
+  for (std::size_t j = 0; j < gens.size(); ++j)
+    for (std::size_t i = 0; i < k; ++i)
+      A[i][j] = arithmetic::checkedMul(gens[j].numerator()[i], D / gens[j].denominator());
+  smithnormal::Reduction reduction(A, gens.size(), true, false);
+  reduction.run();
+
+  std::vector<int> factors(k, 1);
+  if (!gens.empty())
+    for (std::size_t j = 0; j < reduction.factors().size(); ++j)
+      factors[j] = arithmetic::narrow<int>(D / arithmetic::gcd(reduction.factors()[j], D));
+
+  // column j of M is row j of B^-1, which is the matrix of the row operations
+  const smithnormal::WideRows& dual = reduction.rowOperations();
+  const std::size_t rank = c.empty() ? 0 : c[0].size();
+  std::vector<matrix::Vector<int> > result(k, matrix::Vector<int>(rank));
+  for (std::size_t j = 0; j < k; ++j)
+    for (std::size_t r = 0; r < rank; ++r) {
+      Wide entry = 0;
+      for (std::size_t i = 0; i < k; ++i)
+        entry = arithmetic::checkedAddProduct(entry, c[i][r], dual[j][i]);
+      result[j][r] = arithmetic::narrow<int>(entry);
+      arithmetic::narrow<int>(arithmetic::checkedMul(factors[j], entry));
+    }
+  cM.swap(result);
+  q.swap(factors);
+}
+
+std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<int> >& b) {
+  typedef smithnormal::Wide Wide;
+  const std::size_t n = b.size();
+  smithnormal::WideRows columns(n);  // the basis vectors
+  for (std::size_t j = 0; j < n; ++j)
+    columns[j].assign(b[j].begin(), b[j].end());
+  auto subtract = [&](std::size_t j, Wide q, std::size_t l) {  // column j -= q column l
+    for (std::size_t i = 0; i < n; ++i)
+      columns[j][i] = arithmetic::checkedAddProduct(columns[j][i], arithmetic::checkedNeg(q),
+                                                    columns[l][i]);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j)
+      while (columns[j][i] != 0) {  // Euclid on the entries (i, i) and (i, j)
+        subtract(i, columns[i][i] / columns[j][i], j);
+        columns[i].swap(columns[j]);
+      }
+    if (columns[i][i] < 0)
+      for (Wide& x : columns[i])
+        x = arithmetic::checkedNeg(x);
+    for (std::size_t j = 0; j < i; ++j)
+      subtract(j, arithmetic::floorDivide(columns[j][i], columns[i][i]), i);
+  }
+  std::vector<matrix::Vector<int> > result(n);
+  for (std::size_t j = 0; j < n; ++j)
+    for (Wide x : columns[j])
+      result[j].push_back(arithmetic::narrow<int>(x));
+  return result;
+}
+
+bool isSmallBasis(const std::vector<matrix::Vector<int> >& b) {
+  const matrix::Matrix<int> B(b);
+  const std::size_t n = B.numRows();
+  smithnormal::Reduction reduction(smithnormal::toWide(B), n, true, true);
+  try {
+    reduction.run();
+    const smithnormal::Wide limit = INT_MAX;
+    if (reduction.largestEntry() > limit)
+      return false;
+    smithnormal::Wide d;
+    for (const std::vector<smithnormal::Wide>& row : smithnormal::scaledInverse(B, d))
+      for (smithnormal::Wide x : row)
+        if (x > limit / 8 || x < -limit / 8)
+          return false;
+  } catch (const arithmetic::IntegerOverflow&) {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace lattice

@@ -22,7 +22,7 @@ WideRows identity(std::size_t n) {
 
 Reduction::Reduction(const WideRows& A, std::size_t columns, bool trackRows, bool trackColumns,
                      WideRows* basis)
-    : d_A(A), d_rows(A.size()), d_columns(columns), d_t(0), d_basis(basis) {
+    : d_A(A), d_rows(A.size()), d_columns(columns), d_t(0), d_basis(basis), d_largest(0) {
   if (trackRows)
     d_rowOps = identity(d_rows);
   if (trackColumns)
@@ -68,9 +68,9 @@ void Reduction::swapColumns(std::size_t j, std::size_t l) {
 
 void Reduction::columnOperation(std::size_t j, std::size_t l, Wide q) {
   for (std::vector<Wide>& row : d_A)
-    row[j] = checkedAddProduct(row[j], q, row[l]);
+    row[j] = noted(checkedAddProduct(row[j], q, row[l]));
   for (std::vector<Wide>& row : d_columnOps)
-    row[j] = checkedAddProduct(row[j], q, row[l]);
+    row[j] = noted(checkedAddProduct(row[j], q, row[l]));
 }
 
 void Reduction::negateColumn(std::size_t j) {
@@ -85,13 +85,13 @@ void Reduction::recordRowOperation(std::size_t k, Wide q) {
     const std::vector<Wide>& source = d_rowOps[d_t];
     std::vector<Wide>& target = d_rowOps[k];
     for (std::size_t j = 0; j < target.size(); ++j)
-      target[j] = checkedAddProduct(target[j], checkedNeg(q), source[j]);
+      target[j] = noted(checkedAddProduct(target[j], checkedNeg(q), source[j]));
   }
   if (d_basis != nullptr) {  // keeps the lattice unchanged
     const std::vector<Wide>& source = (*d_basis)[k];
     std::vector<Wide>& target = (*d_basis)[d_t];
     for (std::size_t j = 0; j < target.size(); ++j)
-      target[j] = checkedAddProduct(target[j], q, source[j]);
+      target[j] = noted(checkedAddProduct(target[j], q, source[j]));
   }
 }
 
@@ -143,7 +143,7 @@ void Reduction::rowReduce(std::size_t k) {
   const std::size_t t = d_t;
   const Wide q = floorDivide(d_A[k][t], d_A[t][t]);
   for (std::size_t j = t; j < d_columns; ++j)  // entries before t are zero
-    d_A[k][j] = checkedAddProduct(d_A[k][j], checkedNeg(q), d_A[t][j]);
+    d_A[k][j] = noted(checkedAddProduct(d_A[k][j], checkedNeg(q), d_A[t][j]));
   recordRowOperation(k, q);
   swapRows(t, k);
 }

@@ -58,6 +58,8 @@ class Reduction {
   // R and C by rows (empty when not tracked).
   const WideRows& rowOperations() const { return d_rowOps; }
   const WideRows& columnOperations() const { return d_columnOps; }
+  // The largest absolute value that an entry of A, R, C or the basis took.
+  Wide largestEntry() const { return d_largest; }
 
   // The steps, acting on the block of rows and columns from t on.
 
@@ -96,6 +98,16 @@ class Reduction {
   WideRows d_columnOps;
   WideRows* d_basis;
   std::vector<Wide> d_factors;
+  Wide d_largest;
+
+  // x, noted in d_largest.
+  Wide noted(Wide x) {
+    if (x > d_largest)
+      d_largest = x;
+    else if (-x > d_largest)
+      d_largest = -x;
+    return x;
+  }
 
   void swapRows(std::size_t i, std::size_t k);
   void swapColumns(std::size_t j, std::size_t l);

@@ -152,21 +152,24 @@ TEST(LatticeQuestion, KernelGeneratorLinesAreCheckedAgainstTheCenter) {
   }
 }
 
+const char* const TooLarge =
+    "sorry, that lattice is too large for the program's integers\nbad input line --- ignored\n";
+
 TEST(LatticeQuestion, NumbersBeyond32BitsMakeTheLineBad) {
   const struct {
     const char* lines;
     const char* complaints;
     const char* basis;
   } cases[] = {
-      {"1/2147483647, 1/2147483646\n\n", "bad input line --- ignored\n", "[1,0],[0,1]"},
+      {"1/2147483647, 1/2147483646\n\n", TooLarge, "[1,0],[0,1]"},
       {"3000000000/2, 0/1\n\n",
        "bad format in entry #1 (should be of the form a/b, b > 0)\nbad input line --- ignored\n",
        "[1,0],[0,1]"},
       {"1/3000000000, 0/1\n\n",
        "bad format in entry #1 (should be of the form a/b, b > 0)\nbad input line --- ignored\n",
        "[1,0],[0,1]"},
-      {"1/65537, 0/1\n0/1, 1/65539\n\n", "bad input line --- ignored\n", "[65537,0],[0,1]"},
-      {"2147483647/2, 1/3\n\n", "bad input line --- ignored\n", "[1,0],[0,1]"},
+      {"1/65537, 0/1\n0/1, 1/65539\n\n", TooLarge, "[65537,0],[0,1]"},
+      {"2147483647/2, 1/3\n\n", TooLarge, "[1,0],[0,1]"},
       {"1/2147483647, 0/1\n\n", "", "[2147483647,0],[0,1]"},
   };
   for (const auto& c : cases) {
@@ -265,7 +268,7 @@ TEST(LatticeQuestion, LatticesBeyond32BitsAreRefusedAndLargeExactOnesKept) {
     interactive::inputBuf.str("");
     std::vector<latticetypes::RatLatticeElt> gens;
     EXPECT_EQ(interactive_lattice::getGenerators(gens, {0, 0, 0}), 0);
-    EXPECT_EQ(console.err(), "bad input line --- ignored\n");
+    EXPECT_EQ(console.err(), TooLarge);
     ASSERT_EQ(gens.size(), 2u);
     std::ostringstream second;
     second << gens[1].numerator() << "/" << gens[1].denominator();
