@@ -14,6 +14,7 @@
 #include "structure/lattice.h"
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
+#include "utilities/arithmetic.h"
 #include "utilities/error.h"
 
 namespace vorel {
@@ -144,11 +145,17 @@ void getInteractive(complexredgp::ComplexReductiveGroup*& G, complexredgp_io::In
   lietype::Layout lo;
   prerootdata::PreRootDatum prd;
   matrix::Matrix<int> theta;
-  getGroupData(lo, prd, theta);
-  rootdata::RootDatum rd(prd);
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> group(
-      new complexredgp::ComplexReductiveGroup(rd, theta));
-  std::unique_ptr<complexredgp_io::Interface> interface(new complexredgp_io::Interface(*group, lo));
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> group;
+  std::unique_ptr<complexredgp_io::Interface> interface;
+  try {
+    getGroupData(lo, prd, theta);
+    rootdata::RootDatum rd(prd);
+    group.reset(new complexredgp::ComplexReductiveGroup(rd, theta));
+    interface.reset(new complexredgp_io::Interface(*group, lo));
+  } catch (const arithmetic::IntegerOverflow& e) {
+    std::cerr << "sorry, " << e.what() << std::endl;
+    throw error::InputError();
+  }
   G = group.release();
   I = interface.release();
 }
