@@ -157,20 +157,10 @@ void adjustBasis(std::vector<matrix::Vector<int> >& b, const std::vector<int>& i
 namespace {
 
 // The lattice of the characters on which the kernel generators gens are
-// trivial, written into the Smith basis b with invariant factors invf; a
-// basis in which coordinates would leave 32 bits is replaced by the Hermite
-// basis of the same lattice. Throws arithmetic::IntegerOverflow when no
-// basis of that lattice fits in int this way.
+// trivial, written into the Smith basis b with invariant factors invf.
 void makeLattice(std::vector<matrix::Vector<int> >& b, const std::vector<int>& invf,
                  const std::vector<latticetypes::RatLatticeElt>& gens) {
-  std::vector<matrix::Vector<int> > c, cM;
-  localBasis(c, b, invf);
-  std::vector<int> q;
-  lattice::kernelLattice(gens, c, cM, q);
-  std::vector<matrix::Vector<int> > result(b);
-  adjustBasis(result, invf, cM, q);
-  if (!lattice::isSmallBasis(result))
-    result = lattice::hermiteBasis(result);
+  std::vector<matrix::Vector<int> > result = lattice::kernelBasis(b, invf, gens);
   b.swap(result);
 }
 

@@ -81,48 +81,21 @@ bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Ve
   return true;
 }
 
-void kernelLattice(const std::vector<latticetypes::RatLatticeElt>& gens,
-                   const std::vector<matrix::Vector<int> >& c, std::vector<matrix::Vector<int> >& cM,
-                   std::vector<int>& q) {
-  typedef smithnormal::Wide Wide;
-  const std::size_t k = c.size();
-  Wide D = 1;
-  for (const latticetypes::RatLatticeElt& g : gens)
-    D = arithmetic::checkedMul(D / arithmetic::gcd(D, g.denominator()), g.denominator());
-  smithnormal::WideRows A(k, std::vector<Wide>(gens.size()));
-  for (std::size_t j = 0; j < gens.size(); ++j)
-    for (std::size_t i = 0; i < k; ++i)
-      A[i][j] = arithmetic::checkedMul(gens[j].numerator()[i], D / gens[j].denominator());
-  smithnormal::Reduction reduction(A, gens.size(), true, false);
-  reduction.run();
+namespace {
 
-  std::vector<int> factors(k, 1);
-  if (!gens.empty())
-    for (std::size_t j = 0; j < reduction.factors().size(); ++j)
-      factors[j] = arithmetic::narrow<int>(D / arithmetic::gcd(reduction.factors()[j], D));
+typedef smithnormal::Wide Wide;
 
-  // column j of M is row j of B^-1, which is the matrix of the row operations
-  const smithnormal::WideRows& dual = reduction.rowOperations();
-  const std::size_t rank = c.empty() ? 0 : c[0].size();
-  std::vector<matrix::Vector<int> > result(k, matrix::Vector<int>(rank));
-  for (std::size_t j = 0; j < k; ++j)
-    for (std::size_t r = 0; r < rank; ++r) {
-      Wide entry = 0;
-      for (std::size_t i = 0; i < k; ++i)
-        entry = arithmetic::checkedAddProduct(entry, c[i][r], dual[j][i]);
-      result[j][r] = arithmetic::narrow<int>(entry);
-      arithmetic::narrow<int>(arithmetic::checkedMul(factors[j], entry));
-    }
-  cM.swap(result);
-  q.swap(factors);
+std::vector<matrix::Vector<int> > narrowList(const smithnormal::WideRows& list) {
+  std::vector<matrix::Vector<int> > result(list.size());
+  for (std::size_t j = 0; j < list.size(); ++j)
+    for (Wide x : list[j])
+      result[j].push_back(arithmetic::narrow<int>(x));
+  return result;
 }
 
-std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<int> >& b) {
-  typedef smithnormal::Wide Wide;
-  const std::size_t n = b.size();
-  smithnormal::WideRows columns(n);  // the basis vectors
-  for (std::size_t j = 0; j < n; ++j)
-    columns[j].assign(b[j].begin(), b[j].end());
+// The Hermite basis of the lattice spanned by the basis vectors columns.
+std::vector<matrix::Vector<int> > hermite(smithnormal::WideRows columns) {
+  const std::size_t n = columns.size();
   auto subtract = [&](std::size_t j, Wide q, std::size_t l) {  // column j -= q column l
     for (std::size_t i = 0; i < n; ++i)
       columns[j][i] = arithmetic::checkedAddProduct(columns[j][i], arithmetic::checkedNeg(q),
@@ -140,11 +113,70 @@ std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<
     for (std::size_t j = 0; j < i; ++j)
       subtract(j, arithmetic::floorDivide(columns[j][i], columns[i][i]), i);
   }
-  std::vector<matrix::Vector<int> > result(n);
-  for (std::size_t j = 0; j < n; ++j)
-    for (Wide x : columns[j])
-      result[j].push_back(arithmetic::narrow<int>(x));
+  return narrowList(columns);
+}
+
+// The vectors q_j (cM)_j of kernelBasis for the Smith basis vectors c.
+smithnormal::WideRows kernelVectors(const std::vector<latticetypes::RatLatticeElt>& gens,
+                                    const smithnormal::WideRows& c) {
+  const std::size_t k = c.size();
+  Wide D = 1;
+  for (const latticetypes::RatLatticeElt& g : gens)
+    D = arithmetic::checkedMul(D / arithmetic::gcd(D, g.denominator()), g.denominator());
+  smithnormal::WideRows A(k, std::vector<Wide>(gens.size()));
+  for (std::size_t j = 0; j < gens.size(); ++j)
+    for (std::size_t i = 0; i < k; ++i)
+      A[i][j] = arithmetic::checkedMul(gens[j].numerator()[i], D / gens[j].denominator());
+  smithnormal::Reduction reduction(A, gens.size(), true, false);
+  reduction.run();
+
+  std::vector<Wide> q(k, 1);
+  if (!gens.empty())
+    for (std::size_t j = 0; j < reduction.factors().size(); ++j)
+      q[j] = D / arithmetic::gcd(reduction.factors()[j], D);
+
+  // column j of M is row j of B^-1, which is the matrix of the row operations
+  const smithnormal::WideRows& dual = reduction.rowOperations();
+  const std::size_t rank = c.empty() ? 0 : c[0].size();
+  smithnormal::WideRows result(k, std::vector<Wide>(rank, 0));
+  for (std::size_t j = 0; j < k; ++j)
+    for (std::size_t r = 0; r < rank; ++r) {
+      for (std::size_t i = 0; i < k; ++i)
+        result[j][r] = arithmetic::checkedAddProduct(result[j][r], c[i][r], dual[j][i]);
+      result[j][r] = arithmetic::checkedMul(q[j], result[j][r]);
+    }
   return result;
+}
+
+}  // namespace
+
+std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<int> >& b) {
+  smithnormal::WideRows columns(b.size());
+  for (std::size_t j = 0; j < b.size(); ++j)
+    columns[j].assign(b[j].begin(), b[j].end());
+  return hermite(columns);
+}
+
+std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<int> >& b,
+                                              const std::vector<int>& invf,
+                                              const std::vector<latticetypes::RatLatticeElt>& gens) {
+  smithnormal::WideRows basis(b.size()), c;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    basis[i].assign(b[i].begin(), b[i].end());
+    if (invf[i] != 1)
+      c.push_back(basis[i]);
+  }
+  const smithnormal::WideRows vectors = kernelVectors(gens, c);
+  for (std::size_t i = 0, j = 0; i < b.size(); ++i)
+    if (invf[i] != 1)
+      basis[i] = vectors[j++];
+  try {
+    std::vector<matrix::Vector<int> > result = narrowList(basis);
+    if (isSmallBasis(result))
+      return result;
+  } catch (const arithmetic::IntegerOverflow&) {
+  }
+  return hermite(basis);
 }
 
 bool isSmallBasis(const std::vector<matrix::Vector<int> >& b) {

@@ -60,20 +60,21 @@ void baseChange(I first, I last, O out, J bfirst, J blast) {
 // integral, B the matrix of the columns b.
 bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Vector<int> >& b);
 
-// The lattice of the characters trivial on kernel generators. The gens are
+// The lattice of the characters trivial on kernel generators. b is the
+// Smith basis of a Lie type with invariant factors invf; the gens are
 // elements of finite order of the centre of the simply connected group, one
-// entry per factor of it that is not trivial, and c the Smith basis vectors
-// of those factors (c.size() of them, all of one length). With D the least
-// common multiple of the denominators, s_j the invariant factors of the
-// numerators of the gens over D, basis B adapted to them and M the
-// transpose of B^-1: cM := the columns of (matrix of c) times M, and
-// q_j := D / gcd(s_j, D) (1 beyond the factors, and all 1 without
-// generators). The lattice is spanned by the vectors q_j (cM)_j and the Smith
-// basis vectors of the trivial factors. Throws arithmetic::IntegerOverflow
-// when an entry of cM or of a q_j (cM)_j does not fit in int.
-void kernelLattice(const std::vector<latticetypes::RatLatticeElt>& gens,
-                   const std::vector<matrix::Vector<int> >& c, std::vector<matrix::Vector<int> >& cM,
-                   std::vector<int>& q);
+// entry per factor of it that is not trivial (invf[i] != 1). With c the
+// Smith basis vectors of those factors, D the least common multiple of the
+// denominators, s_j the invariant factors of the numerators of the gens
+// over D, B the basis adapted to them and M the transpose of B^-1: cM := the
+// columns of (matrix of c) times M and q_j := D / gcd(s_j, D) (1 beyond the
+// factors, and all 1 without generators); the lattice is spanned by the
+// vectors q_j (cM)_j in place of the c_j and the other vectors of b. That
+// basis is returned when it fits in int and isSmallBasis holds, its Hermite
+// basis otherwise. Throws arithmetic::IntegerOverflow when neither fits.
+std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<int> >& b,
+                                              const std::vector<int>& invf,
+                                              const std::vector<latticetypes::RatLatticeElt>& gens);
 
 // The Hermite basis of the lattice spanned by the basis b (square,
 // invertible): the columns of the lower triangular matrix with positive

@@ -12,6 +12,7 @@
 #include "io/basic_io.h"
 #include "io/interactive.h"
 #include "io/interactive_lietype.h"
+#include "structure/lattice.h"
 #include "structure/prerootdata.h"
 #include "utilities/error.h"
 #include "console.h"
@@ -168,7 +169,7 @@ TEST(LatticeQuestion, NumbersBeyond32BitsMakeTheLineBad) {
       {"1/3000000000, 0/1\n\n",
        "bad format in entry #1 (should be of the form a/b, b > 0)\nbad input line --- ignored\n",
        "[1,0],[0,1]"},
-      {"1/65537, 0/1\n0/1, 1/65539\n\n", TooLarge, "[65537,0],[0,1]"},
+      {"1/65537, 0/1\n0/1, 1/65539\n\n", "", "[65537,0],[0,65539]"},
       {"2147483647/2, 1/3\n\n", TooLarge, "[1,0],[0,1]"},
       {"1/2147483647, 0/1\n\n", "", "[2147483647,0],[0,1]"},
   };
@@ -260,19 +261,18 @@ TEST(LatticeQuestion, RandomTorusKernelsAgainstBruteForce) {
   }
 }
 
-TEST(LatticeQuestion, LatticesBeyond32BitsAreRefusedAndLargeExactOnesKept) {
+TEST(LatticeQuestion, LatticesWithLargeSmithBasesAreKeptExactly) {
   {
-    // the lattice basis found for all three would have entries near 2^36
+    // the basis that the Smith normal form gives for all three has entries
+    // near 2^36; the lattice itself (index 300) has its Hermite basis
     Rows num = {{-6, -7, 4}, {-1, 3, 4}, {1, -3, -2}}, den = {{2, 1, 5}, {4, 5, 1}, {1, 5, 3}};
     Console console(generatorLines(num, den));
-    interactive::inputBuf.str("");
-    std::vector<latticetypes::RatLatticeElt> gens;
-    EXPECT_EQ(interactive_lattice::getGenerators(gens, {0, 0, 0}), 0);
-    EXPECT_EQ(console.err(), TooLarge);
-    ASSERT_EQ(gens.size(), 2u);
-    std::ostringstream second;
-    second << gens[1].numerator() << "/" << gens[1].denominator();
-    EXPECT_EQ(second.str(), "[-5,12,80]/20");
+    prerootdata::PreRootDatum prd;
+    Basis b = askLattice("T3", "", prd);
+    EXPECT_EQ(console.err(), "");
+    EXPECT_TRUE(pairsIntegrally(b, num, den));
+    EXPECT_EQ(absDeterminant(b), subgroupOrder(num, den));
+    EXPECT_EQ(b, lattice::hermiteBasis(b));
   }
   {
     // intermediate values beyond 32 bits, but the lattice of index
