@@ -127,7 +127,7 @@ smithnormal::WideRows kernelVectors(const std::vector<latticetypes::RatLatticeEl
   for (std::size_t j = 0; j < gens.size(); ++j)
     for (std::size_t i = 0; i < k; ++i)
       A[i][j] = arithmetic::checkedMul(gens[j].numerator()[i], D / gens[j].denominator());
-  smithnormal::Reduction reduction(A, gens.size(), true, false);
+  smithnormal::Reduction reduction(A, gens.size(), true);
   reduction.run();
 
   std::vector<Wide> q(k, 1);
@@ -182,7 +182,7 @@ std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<i
 bool isSmallBasis(const std::vector<matrix::Vector<int> >& b) {
   const matrix::Matrix<int> B(b);
   const std::size_t n = B.numRows();
-  smithnormal::Reduction reduction(smithnormal::toWide(B), n, true, true);
+  smithnormal::Reduction reduction(smithnormal::toWide(B), n, false);
   try {
     reduction.run();
     const smithnormal::Wide limit = INT_MAX;

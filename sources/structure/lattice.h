@@ -84,8 +84,8 @@ std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<
 
 // Whether computations in the basis b (square, invertible) stay well inside
 // 32 bits: the diagonal reduction of its matrix B does, and so does 8 d B^-1,
-// d the largest invariant factor of B. Bases that are not are replaced by
-// their Hermite basis (see kernelBasis), on which coordinates stay small.
+// d the largest invariant factor of B. kernelBasis replaces the bases that
+// are not by their Hermite bases.
 bool isSmallBasis(const std::vector<matrix::Vector<int> >& b);
 
 }  // namespace lattice

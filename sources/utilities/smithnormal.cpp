@@ -20,13 +20,10 @@ WideRows identity(std::size_t n) {
 
 }  // namespace
 
-Reduction::Reduction(const WideRows& A, std::size_t columns, bool trackRows, bool trackColumns,
-                     WideRows* basis)
+Reduction::Reduction(const WideRows& A, std::size_t columns, bool trackRows, WideRows* basis)
     : d_A(A), d_rows(A.size()), d_columns(columns), d_t(0), d_basis(basis), d_largest(0) {
   if (trackRows)
     d_rowOps = identity(d_rows);
-  if (trackColumns)
-    d_columnOps = identity(d_columns);
 }
 
 void Reduction::run() {
@@ -62,21 +59,15 @@ void Reduction::swapRows(std::size_t i, std::size_t k) {
 void Reduction::swapColumns(std::size_t j, std::size_t l) {
   for (std::vector<Wide>& row : d_A)
     std::swap(row[j], row[l]);
-  for (std::vector<Wide>& row : d_columnOps)
-    std::swap(row[j], row[l]);
 }
 
 void Reduction::columnOperation(std::size_t j, std::size_t l, Wide q) {
   for (std::vector<Wide>& row : d_A)
     row[j] = noted(checkedAddProduct(row[j], q, row[l]));
-  for (std::vector<Wide>& row : d_columnOps)
-    row[j] = noted(checkedAddProduct(row[j], q, row[l]));
 }
 
 void Reduction::negateColumn(std::size_t j) {
   for (std::vector<Wide>& row : d_A)
-    row[j] = checkedNeg(row[j]);
-  for (std::vector<Wide>& row : d_columnOps)
     row[j] = checkedNeg(row[j]);
 }
 
@@ -226,7 +217,7 @@ WideRows product(const WideRows& A, const WideRows& B, std::size_t columns) {
 template <typename T>
 WideRows scaledInverse(const matrix::Matrix<T>& M, Wide& d) {
   const std::size_t n = M.numRows();
-  Reduction reduction(toWide(M), n, true, true);
+  Reduction reduction(toWide(M), n, false);
   reduction.run();
   const std::vector<Wide>& f = reduction.factors();
   if (f.size() < n) {
@@ -234,12 +225,42 @@ WideRows scaledInverse(const matrix::Matrix<T>& M, Wide& d) {
     return WideRows();
   }
   d = n == 0 ? 1 : f.back();
-  // M^-1 = C diag(1 / f_i) R, so d M^-1 = C diag(d / f_i) R
-  WideRows C = reduction.columnOperations();
-  for (std::vector<Wide>& row : C)
-    for (std::size_t i = 0; i < n; ++i)
-      row[i] = arithmetic::checkedMul(row[i], d / f[i]);
-  return product(C, reduction.rowOperations(), n);
+  // p M^-1 by fraction-free Gauss-Jordan elimination on (M | I), with p the
+  // last pivot (row k is left as it is at step k): every intermediate value
+  // is a minor of (M | I), where the row and column operations of the
+  // reduction could grow far beyond the result
+  WideRows A = toWide(M);
+  WideRows X(n, std::vector<Wide>(n, 0));
+  for (std::size_t i = 0; i < n; ++i)
+    X[i][i] = 1;
+  Wide previous = 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t p = k;
+    while (A[p][k] == 0)  // M is invertible
+      ++p;
+    A[k].swap(A[p]);
+    X[k].swap(X[p]);
+    const Wide pivot = A[k][k];
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == k)
+        continue;
+      const Wide factor = A[i][k];
+      for (std::size_t j = 0; j < n; ++j) {
+        A[i][j] = arithmetic::checkedSub(arithmetic::checkedMul(pivot, A[i][j]),
+                                         arithmetic::checkedMul(factor, A[k][j])) / previous;
+        X[i][j] = arithmetic::checkedSub(arithmetic::checkedMul(pivot, X[i][j]),
+                                         arithmetic::checkedMul(factor, X[k][j])) / previous;
+      }
+    }
+    previous = pivot;
+  }
+  // now (A | X) = (p I | p M^-1) for the last pivot p, and d M^-1 is integral
+  for (std::vector<Wide>& row : X)
+    for (Wide& x : row) {
+      const Wide g = arithmetic::gcd(x, previous);
+      x = arithmetic::checkedMul(x / g, d / (previous / g));
+    }
+  return X;
 }
 
 template <typename C>
@@ -250,7 +271,7 @@ void smithNormal(std::vector<C>& invf,
   WideRows basis(rows);
   for (std::size_t i = 0; i < rows; ++i)
     basis[i].assign(b[i].begin(), b[i].end());
-  Reduction reduction(toWide(M), M.numColumns(), false, false, &basis);
+  Reduction reduction(toWide(M), M.numColumns(), false, &basis);
   reduction.run();
 
   // everything is checked before anything is changed

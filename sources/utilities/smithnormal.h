@@ -37,28 +37,27 @@ void smithNormal(std::vector<C>& invf,
 // form. The pivots are taken at (t, t) for t = 0, 1, ...; when pivot t is
 // done, row t and column t are zero beyond it and the block beyond it has
 // been divided exactly by it, so the pivots' running products are the
-// invariant factors. Optionally recorded along: the row operations in R and
-// the column operations in C (both from the identity), so that R A C is the
-// diagonal matrix of the invariant factors; and basis vectors, one per row
-// of A, changed so that the rows of A stay coordinates in them.
+// invariant factors. Optionally recorded along: the row operations in R
+// (from the identity), so that R A C is the diagonal matrix of the
+// invariant factors for some unimodular C; and basis vectors, one per row of
+// A, changed so that the rows of A stay coordinates in them (the columns of
+// R^-1 when they start as the standard basis).
 class Reduction {
  public:
   typedef std::pair<std::size_t, std::size_t> Position;  // (row, column)
 
-  // trackRows and trackColumns ask for R and C; basis, when given, holds
-  // (at least) one vector per row of A and is changed in place.
-  Reduction(const WideRows& A, std::size_t columns, bool trackRows, bool trackColumns,
-            WideRows* basis = nullptr);
+  // A has the given number of columns; trackRows asks for R; basis, when
+  // given, holds (at least) one vector per row of A and is changed in place.
+  Reduction(const WideRows& A, std::size_t columns, bool trackRows, WideRows* basis = nullptr);
 
   // Reduces A completely.
   void run();
 
   // The invariant factors d_1 | d_2 | ... | d_rank, after run.
   const std::vector<Wide>& factors() const { return d_factors; }
-  // R and C by rows (empty when not tracked).
+  // R by rows (empty when not tracked).
   const WideRows& rowOperations() const { return d_rowOps; }
-  const WideRows& columnOperations() const { return d_columnOps; }
-  // The largest absolute value that an entry of A, R, C or the basis took.
+  // The largest absolute value that an entry of A, R or the basis took.
   Wide largestEntry() const { return d_largest; }
 
   // The steps, acting on the block of rows and columns from t on.
@@ -95,7 +94,6 @@ class Reduction {
   std::size_t d_columns;
   std::size_t d_t;  // the current pivot position
   WideRows d_rowOps;
-  WideRows d_columnOps;
   WideRows* d_basis;
   std::vector<Wide> d_factors;
   Wide d_largest;
