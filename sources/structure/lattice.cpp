@@ -94,7 +94,7 @@ std::vector<matrix::Vector<int> > narrowList(const smithnormal::WideRows& list) 
 }
 
 // The Hermite basis of the lattice spanned by the basis vectors columns.
-std::vector<matrix::Vector<int> > hermite(smithnormal::WideRows columns) {
+smithnormal::WideRows hermite(smithnormal::WideRows columns) {
   const std::size_t n = columns.size();
   auto subtract = [&](std::size_t j, Wide q, std::size_t l) {  // column j -= q column l
     for (std::size_t i = 0; i < n; ++i)
@@ -113,7 +113,60 @@ std::vector<matrix::Vector<int> > hermite(smithnormal::WideRows columns) {
     for (std::size_t j = 0; j < i; ++j)
       subtract(j, arithmetic::floorDivide(columns[j][i], columns[i][i]), i);
   }
-  return narrowList(columns);
+  return columns;
+}
+
+// The coordinates, on the Smith basis vectors of the nontrivial factors, of
+// a basis of the characters trivial on gens: the x in Z^k with
+// sum_i x_i n_i = 0 mod D for the numerators n of each generator over the
+// common denominator D. One congruence at a time: Euclid's algorithm on the
+// values r_i of the current basis vectors leaves one nonzero value h, whose
+// vector is multiplied by D / gcd(h, D). The lattice contains D Z^k, so its
+// Hermite basis, kept after every step, has entries at most D.
+smithnormal::WideRows congruenceLattice(const std::vector<latticetypes::RatLatticeElt>& gens,
+                                        std::size_t k) {
+  Wide D = 1;
+  for (const latticetypes::RatLatticeElt& g : gens)
+    D = arithmetic::checkedMul(D / arithmetic::gcd(D, g.denominator()), g.denominator());
+  smithnormal::WideRows V(k, std::vector<Wide>(k, 0));
+  for (std::size_t i = 0; i < k; ++i)
+    V[i][i] = 1;
+  for (const latticetypes::RatLatticeElt& g : gens) {
+    std::vector<Wide> r(k, 0);
+    for (std::size_t i = 0; i < k; ++i) {
+      for (std::size_t l = 0; l < k; ++l)
+        r[i] = arithmetic::checkedAddProduct(
+            r[i], arithmetic::checkedMul(g.numerator()[l], D / g.denominator()), V[i][l]);
+      r[i] %= D;
+      if (r[i] < 0)
+        r[i] += D;
+    }
+    for (;;) {
+      std::size_t p = k;
+      for (std::size_t i = 0; i < k; ++i)
+        if (r[i] != 0 && (p == k || r[i] < r[p]))
+          p = i;
+      if (p == k)
+        break;  // every vector satisfies the congruence
+      bool single = true;
+      for (std::size_t i = 0; i < k; ++i)
+        if (i != p && r[i] != 0) {
+          const Wide q = r[i] / r[p];
+          for (std::size_t l = 0; l < k; ++l)
+            V[i][l] = arithmetic::checkedAddProduct(V[i][l], arithmetic::checkedNeg(q), V[p][l]);
+          r[i] -= q * r[p];
+          single = single && r[i] == 0;
+        }
+      if (single) {
+        const Wide factor = D / arithmetic::gcd(r[p], D);
+        for (Wide& x : V[p])
+          x = arithmetic::checkedMul(x, factor);
+        break;
+      }
+    }
+    V = hermite(V);
+  }
+  return V;
 }
 
 // The vectors q_j (cM)_j of kernelBasis for the Smith basis vectors c.
@@ -154,7 +207,7 @@ std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<
   smithnormal::WideRows columns(b.size());
   for (std::size_t j = 0; j < b.size(); ++j)
     columns[j].assign(b[j].begin(), b[j].end());
-  return hermite(columns);
+  return narrowList(hermite(columns));
 }
 
 std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<int> >& b,
@@ -166,17 +219,30 @@ std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<i
     if (invf[i] != 1)
       c.push_back(basis[i]);
   }
-  const smithnormal::WideRows vectors = kernelVectors(gens, c);
-  for (std::size_t i = 0, j = 0; i < b.size(); ++i)
-    if (invf[i] != 1)
-      basis[i] = vectors[j++];
   try {
+    const smithnormal::WideRows vectors = kernelVectors(gens, c);
+    for (std::size_t i = 0, j = 0; i < b.size(); ++i)
+      if (invf[i] != 1)
+        basis[i] = vectors[j++];
     std::vector<matrix::Vector<int> > result = narrowList(basis);
     if (isSmallBasis(result))
       return result;
   } catch (const arithmetic::IntegerOverflow&) {
   }
-  return hermite(basis);
+  // the Hermite basis, which is the same for every basis of the lattice,
+  // from the congruences, where the steps of the Smith normal form can grow
+  // without bound
+  const smithnormal::WideRows x = congruenceLattice(gens, c.size());
+  const std::size_t rank = b.size();
+  for (std::size_t i = 0, j = 0; i < b.size(); ++i)
+    if (invf[i] != 1) {
+      basis[i].assign(rank, 0);
+      for (std::size_t l = 0; l < c.size(); ++l)
+        for (std::size_t r = 0; r < rank; ++r)
+          basis[i][r] = arithmetic::checkedAddProduct(basis[i][r], x[j][l], c[l][r]);
+      ++j;
+    }
+  return narrowList(hermite(basis));
 }
 
 bool isSmallBasis(const std::vector<matrix::Vector<int> >& b) {

@@ -70,8 +70,10 @@ bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Ve
 // columns of (matrix of c) times M and q_j := D / gcd(s_j, D) (1 beyond the
 // factors, and all 1 without generators); the lattice is spanned by the
 // vectors q_j (cM)_j in place of the c_j and the other vectors of b. That
-// basis is returned when it fits in int and isSmallBasis holds, its Hermite
-// basis otherwise. Throws arithmetic::IntegerOverflow when neither fits.
+// basis is returned when it fits in int and isSmallBasis holds; otherwise
+// the Hermite basis of the lattice, found one generator at a time from the
+// congruences that define it (the steps above can grow without bound).
+// Throws arithmetic::IntegerOverflow when the Hermite basis does not fit.
 std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<int> >& b,
                                               const std::vector<int>& invf,
                                               const std::vector<latticetypes::RatLatticeElt>& gens);
