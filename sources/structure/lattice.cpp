@@ -1,6 +1,8 @@
 #include "structure/lattice.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "utilities/arithmetic.h"
@@ -245,24 +247,32 @@ std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<i
   return narrowList(hermite(basis));
 }
 
+// The bound on n^2 |B| |B^-1| below which a basis is kept: products of a
+// few matrices of small entries in such a basis stay far inside 32 bits.
+const int SmallCondition = 1 << 12;
+
 bool isSmallBasis(const std::vector<matrix::Vector<int> >& b) {
   const matrix::Matrix<int> B(b);
   const std::size_t n = B.numRows();
   smithnormal::Reduction reduction(smithnormal::toWide(B), n, false);
   try {
     reduction.run();
-    const smithnormal::Wide limit = INT_MAX;
-    if (reduction.largestEntry() > limit)
+    if (reduction.largestEntry() > INT_MAX)
       return false;
-    smithnormal::Wide d;
-    for (const std::vector<smithnormal::Wide>& row : smithnormal::scaledInverse(B, d))
-      for (smithnormal::Wide x : row)
-        if (x > limit / 8 || x < -limit / 8)
-          return false;
+    Wide d, largest = 0, largestInverse = 0;
+    for (const std::vector<Wide>& row : smithnormal::scaledInverse(B, d))
+      for (Wide x : row)
+        largestInverse = std::max(largestInverse, x < 0 ? -x : x);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j)
+        largest = std::max<Wide>(largest, std::abs(B(i, j)));
+    // the entries of B^-1 X B are at most n^2 |B| |B^-1| |X|
+    return arithmetic::checkedMul(arithmetic::checkedMul(largest, largestInverse),
+                                  static_cast<Wide>(n * n)) <=
+           arithmetic::checkedMul(SmallCondition, d);
   } catch (const arithmetic::IntegerOverflow&) {
     return false;
   }
-  return true;
 }
 
 }  // namespace lattice

@@ -84,10 +84,11 @@ std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<i
 // that lattice. Its entries are at most the index of the lattice in Z^n.
 std::vector<matrix::Vector<int> > hermiteBasis(const std::vector<matrix::Vector<int> >& b);
 
-// Whether computations in the basis b (square, invertible) stay well inside
-// 32 bits: the diagonal reduction of its matrix B does, and so does 8 d B^-1,
-// d the largest invariant factor of B. kernelBasis replaces the bases that
-// are not by their Hermite bases.
+// Whether computations in the basis b (square, invertible, n vectors) stay
+// well inside 32 bits: the diagonal reduction of its matrix B does, and
+// n^2 |B| |B^-1| is at most 2^12 (|.| the largest absolute value of an
+// entry), which bounds the growth of B^-1 X B over X. kernelBasis replaces
+// the bases that are not by their Hermite bases.
 bool isSmallBasis(const std::vector<matrix::Vector<int> >& b);
 
 }  // namespace lattice
