@@ -136,7 +136,8 @@ class Matrix {
 
   // The matrix of the endomorphism M in the basis given by the columns of b:
   // P^-1 M P with P = Matrix(b), which must be invertible. Throws
-  // "Inexact integer division" when the result is not integral.
+  // "Inexact integer division" when the result is not integral, and
+  // arithmetic::IntegerOverflow when it does not fit in T.
   Matrix(const Matrix& M, const std::vector<Vector<T> >& b);
 
   std::size_t numRows() const { return d_rows; }
