@@ -11,8 +11,10 @@
 #include "io/ioutils.h"
 #include "io/realform_io.h"
 #include "structure/complexredgp.h"
+#include "structure/lattice.h"
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
+#include "utilities/arithmetic.h"
 #include "utilities/error.h"
 
 namespace vorel {
@@ -44,21 +46,6 @@ bool getNumber(input::InputBuffer& buf, unsigned long& v) {
   if (!std::isdigit(buf.peek()))
     return false;
   return static_cast<bool>(buf >> v);
-}
-
-// Whether the involution M of the weight lattice maps the lattice with basis
-// b to itself: B^-1 M B is integral, B the matrix of the columns b.
-bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Vector<int> >& b) {
-  matrix::Matrix<int> B(b);
-  matrix::Matrix<int> Binv(B);
-  int d;
-  Binv.invert(d);
-  matrix::Matrix<int> C = Binv * M * B;
-  for (std::size_t i = 0; i < C.numRows(); ++i)
-    for (std::size_t j = 0; j < C.numColumns(); ++j)
-      if (C(i, j) % d != 0)
-        return false;
-  return true;
 }
 
 void writeMembers(std::ostream& out, const bitmap::BitMap& set) {
@@ -132,7 +119,7 @@ matrix::Matrix<int> getInnerClass(lietype::Layout& lo, const std::vector<matrix:
     lietype::InnerClassType ict;
     getInteractive(ict, lo.d_type);
     matrix::Matrix<int> M = lietype::involution(lo.d_type, ict);
-    if (preservesLattice(M, b)) {
+    if (lattice::preservesLattice(M, b)) {
       lo.d_inner.swap(ict);
       return matrix::Matrix<int>(M, b);
     }
@@ -158,11 +145,17 @@ void getInteractive(complexredgp::ComplexReductiveGroup*& G, complexredgp_io::In
   lietype::Layout lo;
   prerootdata::PreRootDatum prd;
   matrix::Matrix<int> theta;
-  getGroupData(lo, prd, theta);
-  rootdata::RootDatum rd(prd);
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> group(
-      new complexredgp::ComplexReductiveGroup(rd, theta));
-  std::unique_ptr<complexredgp_io::Interface> interface(new complexredgp_io::Interface(*group, lo));
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> group;
+  std::unique_ptr<complexredgp_io::Interface> interface;
+  try {
+    getGroupData(lo, prd, theta);
+    rootdata::RootDatum rd(prd);
+    group.reset(new complexredgp::ComplexReductiveGroup(rd, theta));
+    interface.reset(new complexredgp_io::Interface(*group, lo));
+  } catch (const arithmetic::IntegerOverflow& e) {
+    std::cerr << "sorry, " << e.what() << std::endl;
+    throw error::InputError();
+  }
   G = group.release();
   I = interface.release();
 }

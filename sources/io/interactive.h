@@ -51,8 +51,10 @@ input::InputBuffer& sr_input();
 
 // The whole group dialogue: Lie type, lattice, inner class; then a new
 // complex group and its printing interface, stored in G and I (the caller
-// owns them). Throws error::InputError when a question is abandoned; then G
-// and I are unchanged and nothing is left behind.
+// owns them). Throws error::InputError when a question is abandoned, or
+// after "sorry, the lattice is too large for the program's integers" (on
+// standard error) when the group does not fit the program's integers; then
+// G and I are unchanged and nothing is left behind.
 void getInteractive(complexredgp::ComplexReductiveGroup*& G,
                     complexredgp_io::Interface*& I);
 

@@ -27,9 +27,10 @@ int getLattice(const std::vector<int>& invf, std::vector<matrix::Vector<int> >& 
 // gives 2; anything else starts the kernel generator dialogue for the center
 // u (Z/d for d > 1, Q/Z for 0): generator lines are read until an empty line
 // (result 0, gens the generators accepted), "sc" (1) or "ad" (2). Rejected
-// lines are reported on standard error and ignored; so is a line with which
-// a number, the common denominator of the generators, or the lattice basis
-// computed from them would not fit in 32 bits.
+// lines are reported on standard error and ignored; so is, with the
+// complaint "sorry, that lattice is too large for the program's integers",
+// a line whose generator does not fit in 32 bits or with which the lattice
+// basis computed from the generators would not.
 int getGenerators(std::vector<latticetypes::RatLatticeElt>& gens, const std::vector<int>& u);
 
 // u := the entries of invf that are not 1, in order.

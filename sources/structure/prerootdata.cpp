@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "structure/lattice.h"
+#include "utilities/smithnormal.h"
+
 namespace vorel {
 namespace prerootdata {
 
@@ -10,9 +13,8 @@ PreRootDatum::PreRootDatum(const lietype::LieType& type,
                            const std::vector<matrix::Vector<int> >& b)
     : d_rank(type.rank()) {
   const matrix::Matrix<int> M(b);  // columns: the basis in weight coordinates
-  matrix::Matrix<int> Binv(M);
-  int d;
-  Binv.invert(d);
+  smithnormal::Wide d;
+  const smithnormal::WideRows Binv = smithnormal::scaledInverse(M, d);
   if (d == 0)
     throw std::runtime_error("Dependent lattice generators");
 
@@ -25,9 +27,7 @@ PreRootDatum::PreRootDatum(const lietype::LieType& type,
       matrix::Vector<int> v(d_rank);
       for (std::size_t i = 0; i < d_rank; ++i)
         v[i] = type.Cartan_entry(k, i);
-      matrix::Vector<int> root = Binv.apply(v);
-      root /= d;
-      d_roots.push_back(root);
+      d_roots.push_back(lattice::coordinates(Binv, d, v));
       // the coroot pairs with basis vector j as its k-th weight coordinate
       d_coroots.push_back(M.row(k));
     }

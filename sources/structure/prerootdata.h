@@ -26,7 +26,8 @@ class PreRootDatum {
   // lattice that contains the root lattice. One simple root and coroot per
   // node of a simple factor, in node order. Throws std::runtime_error
   // "Dependent lattice generators" when b is dependent, and "Inexact integer
-  // division" when a simple root is not in the lattice b spans.
+  // division" when a simple root is not in the lattice b spans;
+  // arithmetic::IntegerOverflow when a root coordinate does not fit in int.
   PreRootDatum(const lietype::LieType& type, const std::vector<matrix::Vector<int> >& b);
   // Directly from simple roots and coroots (each with rank entries).
   PreRootDatum(const std::vector<matrix::Vector<int> >& roots,

@@ -10,6 +10,18 @@ namespace arithmetic {
 
 unsigned long dummy = 0;
 
+IntegerOverflow::IntegerOverflow()
+    : std::overflow_error("the lattice is too large for the program's integers") {}
+
+Wide gcd(Wide a, Wide b) {
+  while (b != 0) {
+    const Wide r = a % b;
+    a = b;
+    b = r;
+  }
+  return a < 0 ? checkedNeg(a) : a;
+}
+
 unsigned long unsigned_gcd(unsigned long a, unsigned long b) {
   while (a % b != 0) {
     const unsigned long r = a % b;

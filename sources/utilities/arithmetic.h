@@ -1,8 +1,11 @@
-// Small integer functions: gcd, lcm, modular products and powers.
+// Small integer functions: gcd, lcm, modular products and powers, and the
+// checked wide integers in which exact lattice computations are done.
 #ifndef VOREL_UTILITIES_ARITHMETIC_H
 #define VOREL_UTILITIES_ARITHMETIC_H
 
 #include <iosfwd>
+#include <limits>
+#include <stdexcept>
 
 namespace vorel {
 namespace arithmetic {
@@ -25,6 +28,61 @@ unsigned long& modProd(unsigned long& a, unsigned long b, unsigned long n);
 
 // a to the power k, without overflow check; 1 when k = 0.
 unsigned long power(unsigned long a, unsigned long k);
+
+// Thrown when an exact integer result, or a step towards it, does not fit
+// the program's integer types; what() is "the lattice is too large for the
+// program's integers".
+class IntegerOverflow : public std::overflow_error {
+ public:
+  IntegerOverflow();
+};
+
+// The intermediate type of exact lattice computations (128 bits). Every
+// operation below is checked and throws IntegerOverflow instead of wrapping.
+__extension__ typedef __int128 Wide;
+
+inline Wide checkedAdd(Wide a, Wide b) {
+  Wide r;
+  if (__builtin_add_overflow(a, b, &r))
+    throw IntegerOverflow();
+  return r;
+}
+
+inline Wide checkedSub(Wide a, Wide b) {
+  Wide r;
+  if (__builtin_sub_overflow(a, b, &r))
+    throw IntegerOverflow();
+  return r;
+}
+
+inline Wide checkedMul(Wide a, Wide b) {
+  Wide r;
+  if (__builtin_mul_overflow(a, b, &r))
+    throw IntegerOverflow();
+  return r;
+}
+
+// a + q b.
+inline Wide checkedAddProduct(Wide a, Wide q, Wide b) { return checkedAdd(a, checkedMul(q, b)); }
+
+inline Wide checkedNeg(Wide a) { return checkedSub(0, a); }
+
+// The floor of x / pivot for pivot > 0 (no overflow is possible).
+inline Wide floorDivide(Wide x, Wide pivot) {
+  return x >= 0 ? x / pivot : -((-x - 1) / pivot) - 1;
+}
+
+// The gcd of |a| and |b| (0 for a = b = 0).
+Wide gcd(Wide a, Wide b);
+
+// x as a T, or IntegerOverflow when it is out of T's range.
+template <typename T>
+T narrow(Wide x) {
+  if (x < static_cast<Wide>(std::numeric_limits<T>::min()) ||
+      x > static_cast<Wide>(std::numeric_limits<T>::max()))
+    throw IntegerOverflow();
+  return static_cast<T>(x);
+}
 
 // A fraction with the sign on the numerator.
 class Rational {

@@ -1,7 +1,8 @@
 // Integer vectors and matrices: products, transposition, conjugation and
 // inversion by diagonal reduction (the inverse comes scaled by the largest
-// invariant factor, so everything stays integral). Arithmetic is plain
-// machine arithmetic without overflow detection.
+// invariant factor, so everything stays integral). Inversion and
+// conjugation are exact (checked wide intermediates, see smithnormal.h);
+// the other operations are plain machine arithmetic.
 #ifndef VOREL_UTILITIES_MATRIX_H
 #define VOREL_UTILITIES_MATRIX_H
 
@@ -135,7 +136,8 @@ class Matrix {
 
   // The matrix of the endomorphism M in the basis given by the columns of b:
   // P^-1 M P with P = Matrix(b), which must be invertible. Throws
-  // "Inexact integer division" when the result is not integral.
+  // "Inexact integer division" when the result is not integral, and
+  // arithmetic::IntegerOverflow when it does not fit in T.
   Matrix(const Matrix& M, const std::vector<Vector<T> >& b);
 
   std::size_t numRows() const { return d_rows; }
@@ -275,8 +277,9 @@ class Matrix {
   index_pair absMinPos(std::size_t i = 0, std::size_t j = 0) const;
 
   // For a square n x n matrix: replaces M by d M^-1 and sets d to the largest
-  // invariant factor of M. A singular M gives d = 0 and leaves M partly
-  // reduced and of no further use; n = 0 gives d = 1.
+  // invariant factor of M. A singular M gives d = 0 and leaves M unchanged;
+  // n = 0 gives d = 1. Throws arithmetic::IntegerOverflow (M unchanged) when
+  // d or an entry of d M^-1 does not fit in T.
   void invert(T& d);
 
   // The same, discarding d (exact only for unimodular matrices).
@@ -295,7 +298,8 @@ class Matrix {
 };
 
 // M := P^-1 M P for an invertible P. Throws std::runtime_error
-// "Inexact integer division" when the result is not integral.
+// "Inexact integer division" when the result is not integral, and
+// arithmetic::IntegerOverflow when it does not fit in T.
 template <typename T>
 void invConjugate(Matrix<T>& M, const Matrix<T>& P);
 

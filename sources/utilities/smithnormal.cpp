@@ -3,194 +3,299 @@
 namespace vorel {
 namespace smithnormal {
 
+using arithmetic::checkedAddProduct;
+using arithmetic::checkedNeg;
+using arithmetic::floorDivide;
+
 namespace {
 
-// Floor quotient for a positive divisor.
-template <typename C>
-C floorDivide(C x, C pivot) {
-  return x >= 0 ? x / pivot : -((-x - 1) / pivot) - 1;
+Wide absValue(Wide x) { return x < 0 ? checkedNeg(x) : x; }
+
+WideRows identity(std::size_t n) {
+  WideRows I(n, std::vector<Wide>(n, 0));
+  for (std::size_t i = 0; i < n; ++i)
+    I[i][i] = 1;
+  return I;
 }
 
-template <typename C>
-bool isZero(const matrix::Matrix<C>& A) {
-  for (std::size_t i = 0; i < A.numRows(); ++i)
-    for (std::size_t j = 0; j < A.numColumns(); ++j)
-      if (A(i, j) != 0)
+}  // namespace
+
+Reduction::Reduction(const WideRows& A, std::size_t columns, bool trackRows, WideRows* basis)
+    : d_A(A), d_rows(A.size()), d_columns(columns), d_t(0), d_basis(basis), d_largest(0) {
+  if (trackRows)
+    d_rowOps = identity(d_rows);
+}
+
+void Reduction::run() {
+  Wide f = 1;
+  for (; d_t < d_rows && d_t < d_columns && !blockIsZero(); ++d_t) {
+    smithStep();
+    const Wide a = d_A[d_t][d_t];
+    if (a != 1)
+      for (std::size_t i = d_t + 1; i < d_rows; ++i)
+        for (std::size_t j = d_t + 1; j < d_columns; ++j)
+          d_A[i][j] /= a;  // exact by construction
+    f = arithmetic::checkedMul(f, a);
+    d_factors.push_back(f);
+  }
+}
+
+bool Reduction::blockIsZero() const {
+  for (std::size_t i = d_t; i < d_rows; ++i)
+    for (std::size_t j = d_t; j < d_columns; ++j)
+      if (d_A[i][j] != 0)
         return false;
   return true;
 }
 
-// b[0] := b[0] + q b[k].
-template <typename C>
-void addMultiple(typename std::vector<matrix::Vector<C> >::iterator b, std::size_t k, C q) {
-  matrix::Vector<C>& target = b[0];
-  const matrix::Vector<C>& source = b[k];
-  for (std::size_t i = 0; i < target.size(); ++i)
-    target[i] += q * source[i];
+void Reduction::swapRows(std::size_t i, std::size_t k) {
+  d_A[i].swap(d_A[k]);
+  if (!d_rowOps.empty())
+    d_rowOps[i].swap(d_rowOps[k]);
+  if (d_basis != nullptr)
+    (*d_basis)[i].swap((*d_basis)[k]);
 }
 
-// The matrix A without its row 0 and column 0.
-template <typename C>
-matrix::Matrix<C> corner(const matrix::Matrix<C>& A) {
-  matrix::Matrix<C> result(A.numRows() - 1, A.numColumns() - 1);
-  for (std::size_t i = 1; i < A.numRows(); ++i)
-    for (std::size_t j = 1; j < A.numColumns(); ++j)
-      result(i - 1, j - 1) = A(i, j);
+void Reduction::swapColumns(std::size_t j, std::size_t l) {
+  for (std::vector<Wide>& row : d_A)
+    std::swap(row[j], row[l]);
+}
+
+void Reduction::columnOperation(std::size_t j, std::size_t l, Wide q) {
+  for (std::vector<Wide>& row : d_A)
+    row[j] = noted(checkedAddProduct(row[j], q, row[l]));
+}
+
+void Reduction::negateColumn(std::size_t j) {
+  for (std::vector<Wide>& row : d_A)
+    row[j] = checkedNeg(row[j]);
+}
+
+void Reduction::recordRowOperation(std::size_t k, Wide q) {
+  if (!d_rowOps.empty()) {
+    const std::vector<Wide>& source = d_rowOps[d_t];
+    std::vector<Wide>& target = d_rowOps[k];
+    for (std::size_t j = 0; j < target.size(); ++j)
+      target[j] = noted(checkedAddProduct(target[j], checkedNeg(q), source[j]));
+  }
+  if (d_basis != nullptr) {  // keeps the lattice unchanged
+    const std::vector<Wide>& source = (*d_basis)[k];
+    std::vector<Wide>& target = (*d_basis)[d_t];
+    for (std::size_t j = 0; j < target.size(); ++j)
+      target[j] = noted(checkedAddProduct(target[j], q, source[j]));
+  }
+}
+
+void Reduction::prepareMatrix() {
+  const std::size_t t = d_t;
+  Position p(d_rows, d_columns);
+  Wide best = 0;
+  for (std::size_t k = t; k < d_rows && best != 1; ++k)
+    for (std::size_t l = t; l < d_columns; ++l) {
+      const Wide a = absValue(d_A[k][l]);
+      if (a == 0 || (best != 0 && a >= best))
+        continue;
+      p = Position(k, l);
+      best = a;
+      if (a == 1)
+        break;
+    }
+  if (p.first != t)
+    swapRows(t, p.first);
+  if (p.second != t)
+    swapColumns(t, p.second);
+  if (d_A[t][t] < 0)
+    negateColumn(t);
+}
+
+bool Reduction::hasReduction() const {
+  return d_A[d_t][d_t] != 1 && findReduction().first != d_rows;
+}
+
+Reduction::Position Reduction::findReduction() const {
+  const std::size_t t = d_t;
+  const Wide pivot = d_A[t][t];
+  for (std::size_t c = t + 1; c < d_columns; ++c)
+    if (d_A[t][c] % pivot != 0)
+      return Position(t, c);
+  for (std::size_t k = t + 1; k < d_rows; ++k)
+    if (d_A[k][t] % pivot != 0)
+      return Position(k, t);
+  return Position(d_rows, d_columns);
+}
+
+void Reduction::columnReduce(std::size_t c) {
+  const Wide q = floorDivide(d_A[d_t][c], d_A[d_t][d_t]);
+  columnOperation(c, d_t, checkedNeg(q));
+  swapColumns(d_t, c);
+}
+
+void Reduction::rowReduce(std::size_t k) {
+  const std::size_t t = d_t;
+  const Wide q = floorDivide(d_A[k][t], d_A[t][t]);
+  for (std::size_t j = t; j < d_columns; ++j)  // entries before t are zero
+    d_A[k][j] = noted(checkedAddProduct(d_A[k][j], checkedNeg(q), d_A[t][j]));
+  recordRowOperation(k, q);
+  swapRows(t, k);
+}
+
+void Reduction::blockShape() {
+  const std::size_t t = d_t;
+  const Wide pivot = d_A[t][t];
+  for (std::size_t c = t + 1; c < d_columns; ++c)
+    if (d_A[t][c] != 0)
+      columnOperation(c, t, checkedNeg(d_A[t][c] / pivot));
+  // row t is now zero beyond the pivot, so only A(k, t) changes
+  for (std::size_t k = t + 1; k < d_rows; ++k)
+    if (d_A[k][t] != 0) {
+      const Wide q = d_A[k][t] / pivot;
+      d_A[k][t] = 0;
+      recordRowOperation(k, q);
+    }
+}
+
+bool Reduction::hasBlockReduction() const {
+  return d_A[d_t][d_t] != 1 && findBlockReduction().first != d_rows;
+}
+
+Reduction::Position Reduction::findBlockReduction() const {
+  const Wide pivot = d_A[d_t][d_t];
+  for (std::size_t c = d_t + 1; c < d_columns; ++c)
+    for (std::size_t k = d_t + 1; k < d_rows; ++k)
+      if (d_A[k][c] % pivot != 0)
+        return Position(k, c);
+  return Position(d_rows, d_columns);
+}
+
+void Reduction::smithStep() {
+  for (;;) {
+    prepareMatrix();
+    while (hasReduction()) {
+      const Position p = findReduction();
+      if (p.first == d_t)
+        columnReduce(p.second);
+      else
+        rowReduce(p.first);
+    }
+    blockShape();
+    if (!hasBlockReduction())
+      return;
+    columnOperation(d_t, findBlockReduction().second, 1);
+  }
+}
+
+template <typename T>
+WideRows toWide(const matrix::Matrix<T>& M) {
+  WideRows rows(M.numRows(), std::vector<Wide>(M.numColumns()));
+  for (std::size_t i = 0; i < M.numRows(); ++i)
+    for (std::size_t j = 0; j < M.numColumns(); ++j)
+      rows[i][j] = M(i, j);
+  return rows;
+}
+
+template <typename T>
+matrix::Matrix<T> narrowMatrix(const WideRows& rows, std::size_t columns) {
+  matrix::Matrix<T> M(rows.size(), columns);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t j = 0; j < columns; ++j)
+      M(i, j) = arithmetic::narrow<T>(rows[i][j]);
+  return M;
+}
+
+WideRows product(const WideRows& A, const WideRows& B, std::size_t columns) {
+  WideRows result(A.size(), std::vector<Wide>(columns, 0));
+  for (std::size_t i = 0; i < A.size(); ++i)
+    for (std::size_t k = 0; k < A[i].size(); ++k) {
+      const Wide a = A[i][k];
+      if (a != 0)
+        for (std::size_t j = 0; j < columns; ++j)
+          result[i][j] = checkedAddProduct(result[i][j], a, B[k][j]);
+    }
   return result;
 }
 
-}  // namespace
+template <typename T>
+WideRows scaledInverse(const matrix::Matrix<T>& M, Wide& d) {
+  const std::size_t n = M.numRows();
+  Reduction reduction(toWide(M), n, false);
+  reduction.run();
+  const std::vector<Wide>& f = reduction.factors();
+  if (f.size() < n) {
+    d = 0;
+    return WideRows();
+  }
+  d = n == 0 ? 1 : f.back();
+  // p M^-1 by fraction-free Gauss-Jordan elimination on (M | I), with p the
+  // last pivot (row k is left as it is at step k): every intermediate value
+  // is a minor of (M | I), where the row and column operations of the
+  // reduction could grow far beyond the result
+  WideRows A = toWide(M);
+  WideRows X(n, std::vector<Wide>(n, 0));
+  for (std::size_t i = 0; i < n; ++i)
+    X[i][i] = 1;
+  Wide previous = 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t p = k;
+    while (A[p][k] == 0)  // M is invertible
+      ++p;
+    A[k].swap(A[p]);
+    X[k].swap(X[p]);
+    const Wide pivot = A[k][k];
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i == k)
+        continue;
+      const Wide factor = A[i][k];
+      for (std::size_t j = 0; j < n; ++j) {
+        A[i][j] = arithmetic::checkedSub(arithmetic::checkedMul(pivot, A[i][j]),
+                                         arithmetic::checkedMul(factor, A[k][j])) / previous;
+        X[i][j] = arithmetic::checkedSub(arithmetic::checkedMul(pivot, X[i][j]),
+                                         arithmetic::checkedMul(factor, X[k][j])) / previous;
+      }
+    }
+    previous = pivot;
+  }
+  // now (A | X) = (p I | p M^-1) for the last pivot p, and d M^-1 is integral
+  for (std::vector<Wide>& row : X)
+    for (Wide& x : row) {
+      const Wide g = arithmetic::gcd(x, previous);
+      x = arithmetic::checkedMul(x / g, d / (previous / g));
+    }
+  return X;
+}
 
 template <typename C>
 void smithNormal(std::vector<C>& invf,
                  typename std::vector<matrix::Vector<C> >::iterator b,
                  const matrix::Matrix<C>& M) {
-  matrix::Matrix<C> A(M);
-  C f(1);
-  while (A.numRows() > 0 && A.numColumns() > 0 && !isZero(A)) {
-    smithStep(A, b);
-    const C a = A(0, 0);
-    matrix::Matrix<C> rest = corner(A);
-    A.swap(rest);
-    if (a != 1)
-      for (std::size_t i = 0; i < A.numRows(); ++i)
-        for (std::size_t j = 0; j < A.numColumns(); ++j)
-          A(i, j) /= a;  // exact by construction
-    f *= a;
-    invf.push_back(f);
-    ++b;
-  }
-}
+  const std::size_t rows = M.numRows();
+  WideRows basis(rows);
+  for (std::size_t i = 0; i < rows; ++i)
+    basis[i].assign(b[i].begin(), b[i].end());
+  Reduction reduction(toWide(M), M.numColumns(), false, &basis);
+  reduction.run();
 
-template <typename C>
-void prepareMatrix(matrix::Matrix<C>& A,
-                   typename std::vector<matrix::Vector<C> >::iterator b) {
-  const typename matrix::Matrix<C>::index_pair p = A.absMinPos(0, 0);
-  if (p.first != 0) {
-    A.swapRows(0, p.first);
-    b[0].swap(b[p.first]);
-  }
-  if (p.second != 0)
-    A.swapColumns(0, p.second);
-  if (A(0, 0) < 0)
-    A.changeColumnSign(0);
-}
-
-template <typename C>
-bool hasReduction(const matrix::Matrix<C>& A) {
-  const C pivot = A(0, 0);
-  if (pivot == 1)
-    return false;
-  for (std::size_t c = 1; c < A.numColumns(); ++c)
-    if (A(0, c) % pivot != 0)
-      return true;
-  for (std::size_t k = 1; k < A.numRows(); ++k)
-    if (A(k, 0) % pivot != 0)
-      return true;
-  return false;
-}
-
-template <typename C>
-typename matrix::Matrix<C>::index_pair findReduction(const matrix::Matrix<C>& A) {
-  typedef typename matrix::Matrix<C>::index_pair Position;
-  const C pivot = A(0, 0);
-  for (std::size_t c = 1; c < A.numColumns(); ++c)
-    if (A(0, c) % pivot != 0)
-      return Position(0, c);
-  for (std::size_t k = 1; k < A.numRows(); ++k)
-    if (A(k, 0) % pivot != 0)
-      return Position(k, 0);
-  return Position(0, 0);  // not reached when hasReduction holds
-}
-
-template <typename C>
-void columnReduce(matrix::Matrix<C>& A, std::size_t c) {
-  const C q = floorDivide(A(0, c), A(0, 0));
-  A.columnOperation(c, 0, -q);
-  A.swapColumns(0, c);
-}
-
-template <typename C>
-void rowReduce(matrix::Matrix<C>& A, std::size_t k,
-               typename std::vector<matrix::Vector<C> >::iterator b) {
-  const C q = floorDivide(A(k, 0), A(0, 0));
-  A.rowOperation(k, 0, -q);
-  addMultiple<C>(b, k, q);  // keeps the lattice unchanged
-  A.swapRows(0, k);
-  b[0].swap(b[k]);
-}
-
-template <typename C>
-void blockShape(matrix::Matrix<C>& A,
-                typename std::vector<matrix::Vector<C> >::iterator b) {
-  const C pivot = A(0, 0);
-  for (std::size_t c = 1; c < A.numColumns(); ++c)
-    if (A(0, c) != 0)
-      A.columnOperation(c, 0, -(A(0, c) / pivot));
-  // row 0 is now zero beyond the pivot, so only A(k, 0) changes
-  for (std::size_t k = 1; k < A.numRows(); ++k)
-    if (A(k, 0) != 0) {
-      const C q = A(k, 0) / pivot;
-      A(k, 0) = 0;
-      addMultiple<C>(b, k, q);
-    }
-}
-
-template <typename C>
-bool hasBlockReduction(const matrix::Matrix<C>& A) {
-  const C pivot = A(0, 0);
-  if (pivot == 1)
-    return false;
-  for (std::size_t c = 1; c < A.numColumns(); ++c)
-    for (std::size_t k = 1; k < A.numRows(); ++k)
-      if (A(k, c) % pivot != 0)
-        return true;
-  return false;
-}
-
-template <typename C>
-typename matrix::Matrix<C>::index_pair findBlockReduction(const matrix::Matrix<C>& A) {
-  typedef typename matrix::Matrix<C>::index_pair Position;
-  const C pivot = A(0, 0);
-  for (std::size_t c = 1; c < A.numColumns(); ++c)
-    for (std::size_t k = 1; k < A.numRows(); ++k)
-      if (A(k, c) % pivot != 0)
-        return Position(k, c);
-  return Position(0, 0);  // not reached when hasBlockReduction holds
-}
-
-template <typename C>
-void smithStep(matrix::Matrix<C>& A,
-               typename std::vector<matrix::Vector<C> >::iterator b) {
-  for (;;) {
-    prepareMatrix(A, b);
-    while (hasReduction(A)) {
-      const typename matrix::Matrix<C>::index_pair p = findReduction(A);
-      if (p.first == 0)
-        columnReduce(A, p.second);
-      else
-        rowReduce(A, p.first, b);
-    }
-    blockShape(A, b);
-    if (!hasBlockReduction(A))
-      return;
-    const typename matrix::Matrix<C>::index_pair p = findBlockReduction(A);
-    A.columnOperation(0, p.second, 1);
-  }
+  // everything is checked before anything is changed
+  std::vector<C> factors;
+  for (Wide f : reduction.factors())
+    factors.push_back(arithmetic::narrow<C>(f));
+  std::vector<matrix::Vector<C> > narrowed(rows);
+  for (std::size_t i = 0; i < rows; ++i)
+    for (Wide x : basis[i])
+      narrowed[i].push_back(arithmetic::narrow<C>(x));
+  invf.insert(invf.end(), factors.begin(), factors.end());
+  for (std::size_t i = 0; i < rows; ++i)
+    b[i].swap(narrowed[i]);
 }
 
 typedef std::vector<matrix::Vector<int> >::iterator BasisIterator;
 
 template void smithNormal(std::vector<int>&, BasisIterator, const matrix::Matrix<int>&);
-template void prepareMatrix(matrix::Matrix<int>&, BasisIterator);
-template bool hasReduction(const matrix::Matrix<int>&);
-template matrix::Matrix<int>::index_pair findReduction(const matrix::Matrix<int>&);
-template void columnReduce(matrix::Matrix<int>&, std::size_t);
-template void rowReduce(matrix::Matrix<int>&, std::size_t, BasisIterator);
-template void blockShape(matrix::Matrix<int>&, BasisIterator);
-template bool hasBlockReduction(const matrix::Matrix<int>&);
-template matrix::Matrix<int>::index_pair findBlockReduction(const matrix::Matrix<int>&);
-template void smithStep(matrix::Matrix<int>&, BasisIterator);
+template WideRows toWide(const matrix::Matrix<int>&);
+template WideRows toWide(const matrix::Matrix<long>&);
+template matrix::Matrix<int> narrowMatrix(const WideRows&, std::size_t);
+template matrix::Matrix<long> narrowMatrix(const WideRows&, std::size_t);
+template WideRows scaledInverse(const matrix::Matrix<int>&, Wide&);
+template WideRows scaledInverse(const matrix::Matrix<long>&, Wide&);
 
 }  // namespace smithnormal
 }  // namespace vorel

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "../support/matrices.h"
 
 namespace vorel {
 namespace {
@@ -102,6 +106,63 @@ TEST(Lattice, BaseChange) {
     EXPECT_EQ(std::string(e.what()), "Inexact integer division");
   }
   EXPECT_EQ(out2, (List{{0, 3}}));  // what came before stays
+}
+
+// Random bases (a unimodular matrix times a diagonal one): the Hermite
+// basis is lower triangular with 0 <= (i, j) < (i, i), has the same
+// determinant, and every old vector is an integer combination of it (forward
+// substitution).
+TEST(Lattice, HermiteBasisSpansTheSameLattice) {
+  std::mt19937 gen(1405);
+  std::uniform_int_distribution<int> small(-3, 3), diagonal(1, 9);
+  for (int trial = 0; trial < 100; ++trial) {
+    const std::size_t n = 2 + trial % 3;
+    matrix::Matrix<int> B(n);
+    for (std::size_t i = 0; i < n; ++i)
+      B(i, i) = diagonal(gen);
+    for (int step = 0; step < 8; ++step) {
+      const std::size_t i = gen() % n, k = (i + 1 + gen() % (n - 1)) % n;
+      B.rowOperation(i, k, small(gen));
+    }
+    List b;
+    matrix::columnVectors(b, B);
+    const List h = lattice::hermiteBasis(b);
+    long long det = 1;
+    for (std::size_t j = 0; j < n; ++j) {
+      EXPECT_GT(h[j][j], 0);
+      det *= h[j][j];
+      for (std::size_t i = 0; i < n; ++i)
+        if (i < j) {
+          EXPECT_EQ(h[j][i], 0);
+        } else if (i > j) {
+          EXPECT_GE(h[j][i], 0);
+          EXPECT_LT(h[j][i], h[i][i]);
+        }
+    }
+    EXPECT_EQ(det, std::llabs(testsupport::determinant(B)));
+    for (const Vector<int>& v : b) {
+      std::vector<long long> rest(v.begin(), v.end());
+      for (std::size_t j = 0; j < n; ++j) {
+        ASSERT_EQ(rest[j] % h[j][j], 0);
+        const long long x = rest[j] / h[j][j];
+        for (std::size_t i = j; i < n; ++i)
+          rest[i] -= x * h[j][i];
+      }
+    }
+    EXPECT_EQ(lattice::hermiteBasis(h), h);
+  }
+}
+
+// Whether an involution preserves a lattice, with bases whose entries make
+// the products leave 32 bits.
+TEST(Lattice, PreservesLattice) {
+  const matrix::Matrix<int> flip(List{{1, 0}, {0, -1}}), swap(List{{0, 1}, {1, 0}});
+  const List skewed = {{80002, -1600040000}, {-2, 40001}};  // 2Z x 40001Z
+  EXPECT_TRUE(lattice::preservesLattice(flip, skewed));
+  EXPECT_FALSE(lattice::preservesLattice(swap, skewed));
+  EXPECT_TRUE(lattice::preservesLattice(swap, {{2, 0}, {1, 1}}));  // x + y even
+  EXPECT_FALSE(lattice::preservesLattice(swap, {{1, 0}, {0, 2}}));
+  EXPECT_TRUE(lattice::preservesLattice(matrix::Matrix<int>(List{{-1, 0}, {0, -1}}), skewed));
 }
 
 }  // namespace

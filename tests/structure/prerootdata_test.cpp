@@ -32,6 +32,12 @@ TEST(PreRootDatum, SmallCases) {
       {{SimpleLieType('T', 2)}, {{1, 0}, {0, 1}}, {}, {}},
       // the adjoint basis of B2: the simple roots themselves
       {{SimpleLieType('B', 2)}, {{2, -2}, {-1, 2}}, {{1, 0}, {0, 1}}, {{2, -1}, {-2, 2}}},
+      // a skewed basis of 2Z x 40001Z: d B^-1 times the root leaves 32 bits,
+      // the root (1, 40000) does not (80002 - 2 * 40000 = 2)
+      {{SimpleLieType('A', 1), SimpleLieType('T', 1)},
+       {{80002, -1600040000}, {-2, 40001}},
+       {{1, 40000}},
+       {{80002, -2}}},
   };
   for (const Case& c : cases) {
     const prerootdata::PreRootDatum prd(c.type, c.b);
@@ -41,6 +47,13 @@ TEST(PreRootDatum, SmallCases) {
   }
   EXPECT_EQ(errorOf({SimpleLieType('A', 2)}, {{1, 0}, {2, 2}}), "Inexact integer division");
   EXPECT_EQ(errorOf({SimpleLieType('A', 2)}, {{1, 1}, {2, 2}}), "Dependent lattice generators");
+  // the root coordinates (1, 2^31 - 1) fit, (2, -2^31 - 2) do not
+  EXPECT_EQ(errorOf({SimpleLieType('A', 1), SimpleLieType('T', 1)},
+                    {{2, -2147483647}, {0, 1}}),
+            "");
+  EXPECT_EQ(errorOf({SimpleLieType('A', 1), SimpleLieType('T', 1)},
+                    {{1, (1 << 30) + 1}, {0, 1}}),
+            "the lattice is too large for the program's integers");
 }
 
 // In any lattice basis the roots and coroots pair to the Cartan matrix.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "utilities/arithmetic.h"
 #include "utilities/setutils.h"
 
 #include <cstdlib>
@@ -316,6 +317,83 @@ TEST(MatrixTest, Conjugation) {
     EXPECT_EQ(std::string(e.what()), "Inexact integer division");
   }
   EXPECT_EQ(N, before);
+}
+
+// Entries up to 40000: d M^-1 against the adjugate in 64 bits. An int
+// matrix answers exactly when d and every entry of d M^-1 fit in int and is
+// refused, unchanged, otherwise; a long matrix always answers.
+TEST(MatrixTest, InvertBeyond32BitsIsExactOrRefused) {
+  std::mt19937 gen(1414);
+  int answered = 0, refused = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const std::size_t n = 2 + trial % 2;
+    const Matrix<int> M = randomMatrix(gen, n, trial % 3 == 0 ? 40000 : 300);
+    const long long det = determinant(M);
+    if (det == 0)
+      continue;
+    std::vector<std::vector<long long> > adj(n, std::vector<long long>(n));
+    long long g = 0;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) {
+        Matrix<int> minor(n - 1, n - 1);
+        for (std::size_t r = 0, a = 0; r < n; ++r) {
+          if (r == j)
+            continue;
+          for (std::size_t c = 0, b = 0; c < n; ++c)
+            if (c != i)
+              minor(a, b++) = M(r, c);
+          ++a;
+        }
+        adj[i][j] = (i + j) % 2 == 0 ? determinant(minor) : -determinant(minor);
+        g = std::gcd(g, std::llabs(adj[i][j]));
+      }
+    const long long d = std::llabs(det) / g;
+    bool fits = d <= 2147483647;
+    for (const auto& row : adj)
+      for (long long x : row)
+        fits = fits && std::llabs(x / (det / d)) <= 2147483647;
+
+    Matrix<long> L(n, n);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j)
+        L(i, j) = M(i, j);
+    long dLong = 0;
+    L.invert(dLong);
+    EXPECT_EQ(dLong, d);
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j)
+        EXPECT_EQ(L(i, j), adj[i][j] / (det / d));
+
+    Matrix<int> inverse = M;
+    int dInt = -1;
+    if (fits) {
+      ++answered;
+      inverse.invert(dInt);
+      EXPECT_EQ(dInt, d);
+      for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+          EXPECT_EQ(inverse(i, j), L(i, j));
+    } else {
+      ++refused;
+      EXPECT_THROW(inverse.invert(dInt), arithmetic::IntegerOverflow);
+      EXPECT_EQ(inverse, M);
+      EXPECT_EQ(dInt, -1);
+    }
+  }
+  EXPECT_GT(answered, 150);
+  EXPECT_GT(refused, 20);
+}
+
+TEST(MatrixTest, ConjugationBeyond32Bits) {
+  // P has entries near 2^30 and P^-1 M P is small: found exactly
+  const Matrix<int> P = fromRows({{80002, -2}, {-1600040000, 40001}});
+  const Matrix<int> M = fromRows({{1, 0}, {0, 1}});
+  Matrix<int> C = M;
+  matrix::invConjugate(C, P);
+  EXPECT_EQ(C, M);
+  // swapping the coordinates in this basis leaves int
+  Matrix<int> S = fromRows({{0, 1}, {1, 0}});
+  EXPECT_THROW(matrix::invConjugate(S, fromRows({{1, 0}, {65536, 1}})), arithmetic::IntegerOverflow);
 }
 
 }  // namespace

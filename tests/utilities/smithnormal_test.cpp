@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "utilities/arithmetic.h"
 #include "utilities/matrix.h"
 #include "../support/matrices.h"
 
@@ -278,6 +279,86 @@ TEST(SmithNormalTest, RandomAgainstMinors) {
     }
     // equality of the two lattices then follows from the index, which the
     // minors fix
+  }
+}
+
+// Entries large enough for the steps to leave 32 bits: every answer agrees
+// with the determinantal divisors and spans the right lattices, and the
+// other inputs are refused with IntegerOverflow, leaving factors and basis
+// as they were.
+TEST(SmithNormalTest, LargeEntriesAreExactOrRefused) {
+  std::mt19937 gen(1400);
+  std::uniform_int_distribution<int> entry(-3000, 3000);
+  int wideSteps = 0, refused = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    const std::size_t rows = 2 + trial % 2, columns = 2 + (trial / 2) % 2;
+    Matrix<int> M(rows, columns);
+    for (std::size_t i = 0; i < rows; ++i)
+      for (std::size_t j = 0; j < columns; ++j)
+        M(i, j) = entry(gen);
+    smithnormal::WideRows wide = smithnormal::toWide(M);
+    smithnormal::Reduction reduction(wide, columns, false);
+    reduction.run();
+    VectorList b = matrix::standard_basis<int>(rows);
+    std::vector<int> invf{7};
+    try {
+      smithnormal::smithNormal(invf, b.begin(), M);
+    } catch (const arithmetic::IntegerOverflow&) {
+      ++refused;
+      EXPECT_EQ(invf, std::vector<int>{7});
+      EXPECT_EQ(b, matrix::standard_basis<int>(rows));
+      continue;
+    }
+    if (reduction.largestEntry() > 2147483647)
+      ++wideSteps;
+    const std::vector<long long> expected = invariantFactorsByMinors(M);
+    ASSERT_EQ(invf.size(), expected.size() + 1);
+    for (std::size_t k = 0; k < expected.size(); ++k)
+      EXPECT_EQ(invf[k + 1], expected[k]);
+    // the basis is unimodular and d_k b_k span the columns: the coordinates
+    // of each column, B^-1 M (B unimodular, so adj(B) up to sign), vanish
+    // beyond the rank and are divisible by the factors
+    const Matrix<int> B = basisMatrix(b);
+    ASSERT_EQ(std::llabs(determinant(B)), 1);
+    smithnormal::Wide d;
+    const smithnormal::WideRows inverse = smithnormal::scaledInverse(B, d);
+    ASSERT_EQ(d, 1);
+    for (std::size_t j = 0; j < columns; ++j)
+      for (std::size_t k = 0; k < rows; ++k) {
+        smithnormal::Wide coordinate = 0;
+        for (std::size_t i = 0; i < rows; ++i)
+          coordinate += inverse[k][i] * M(i, j);
+        if (k < expected.size()) {
+          EXPECT_EQ(coordinate % expected[k], 0);
+        } else {
+          EXPECT_EQ(coordinate, 0);
+        }
+      }
+  }
+  EXPECT_GT(wideSteps, 0);
+  EXPECT_GT(300 - refused, 200);
+}
+
+TEST(SmithNormalTest, ResultsBeyond32BitsAreRefused) {
+  const std::vector<Matrix<int> > cases = {
+      // the invariant factors 1 and 65536 * 65537
+      Matrix<int>(VectorList{{65536, 0}, {0, 65537}}),
+      // factors 2 and 2, but the adapted basis has entries near 2^86
+      Matrix<int>(VectorList{{0, 0, 0, 0}, {0, -11202, -6480, 65600},
+                             {0, -1545320, -894080, 9051160}, {0, -154560, -89424, 905278}}),
+  };
+  for (const Matrix<int>& M : cases) {
+    VectorList b = matrix::standard_basis<int>(M.numRows());
+    std::vector<int> invf;
+    EXPECT_THROW(smithnormal::smithNormal(invf, b.begin(), M), arithmetic::IntegerOverflow);
+    EXPECT_TRUE(invf.empty());
+    EXPECT_EQ(b, matrix::standard_basis<int>(M.numRows()));
+  }
+  try {
+    arithmetic::narrow<int>(arithmetic::checkedMul(65536, 32768));
+    FAIL() << "no exception";
+  } catch (const arithmetic::IntegerOverflow& e) {
+    EXPECT_EQ(std::string(e.what()), "the lattice is too large for the program's integers");
   }
 }
 
