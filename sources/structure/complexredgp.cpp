@@ -23,7 +23,7 @@ bool oddPairing(TorusBits a, TorusBits b) { return a.scalarProduct(b) != 0; }
 
 }  // namespace
 
-ComplexReductiveGroup::C_info::C_info(const weyl::WeylElt& w) : tw(w), class_pt(nullptr) {}
+ComplexReductiveGroup::C_info::C_info(const weyl::WeylElt& w) : tw(w) {}
 
 ComplexReductiveGroup::ComplexReductiveGroup(const rootdata::RootDatum& rd,
                                              const matrix::Matrix<int>& theta)
@@ -42,11 +42,6 @@ ComplexReductiveGroup::ComplexReductiveGroup(const rootdata::RootDatum& rd,
   d_Cartan.push_back(C_info(weyl::Identity));
   d_classOf.emplace(weyl::Identity, 0);
   findTransitions(true);
-}
-
-ComplexReductiveGroup::~ComplexReductiveGroup() {
-  for (C_info& info : d_Cartan)
-    delete info.class_pt;
 }
 
 namespace {
