@@ -13,7 +13,7 @@ namespace involutions {
 
 InvolutionSet::InvolutionSet() : d_size(0), d_rank(0) {}
 
-InvolutionSet::InvolutionSet(complexredgp::ComplexReductiveGroup& G) : InvolutionSet() {
+InvolutionSet::InvolutionSet(const complexredgp::ComplexReductiveGroup& G) : InvolutionSet() {
   helper::Helper h(G);
   swap(h);
 }
@@ -42,7 +42,7 @@ std::uint64_t InvolutionSet::involutionNbr(const weyl::WeylElt& w,
 
 namespace helper {
 
-Helper::Helper(complexredgp::ComplexReductiveGroup& G) {
+Helper::Helper(const complexredgp::ComplexReductiveGroup& G) {
   d_size = G.numInvolutions();
   d_rank = G.semisimpleRank();
   weylCorrelation(G);
@@ -52,7 +52,7 @@ Helper::Helper(complexredgp::ComplexReductiveGroup& G) {
   fillCartan(G);
 }
 
-void Helper::fill(complexredgp::ComplexReductiveGroup& G) {
+void Helper::fill(const complexredgp::ComplexReductiveGroup& G) {
   const weyl::TwistedWeylGroup& tW = G.twistedWeylGroup();
   fillInvolutions(tW);
   fillDualInvolutions(tW);

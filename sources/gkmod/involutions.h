@@ -38,7 +38,7 @@ class InvolutionSet {
   // are numbered in order of discovery from it, so that a smaller
   // involution length comes first. Builds the class object of every Cartan
   // class of G. Keeps no reference to G.
-  explicit InvolutionSet(complexredgp::ComplexReductiveGroup& G);
+  explicit InvolutionSet(const complexredgp::ComplexReductiveGroup& G);
   virtual ~InvolutionSet() {}
 
   // Exchanges every field with other.
@@ -76,11 +76,11 @@ class Helper : public InvolutionSet {
   // correlation, the involutions with their action table, the dual
   // involutions and the Cartan classes. Throws std::logic_error when the
   // pass finds more twisted involutions than G counts.
-  explicit Helper(complexredgp::ComplexReductiveGroup& G);
+  explicit Helper(const complexredgp::ComplexReductiveGroup& G);
   virtual ~Helper() {}
 
   // Refills the involutions, dual involutions and Cartan classes.
-  void fill(complexredgp::ComplexReductiveGroup& G);
+  void fill(const complexredgp::ComplexReductiveGroup& G);
 
   void weylCorrelation(const complexredgp::ComplexReductiveGroup& G);
   void fillInvolutions(const weyl::TwistedWeylGroup& tW);

@@ -113,7 +113,7 @@ std::int64_t pairing64(const matrix::Vector<int>& c, const std::vector<std::int6
 
 }  // namespace
 
-KhatContext::KhatContext(realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb)
+KhatContext::KhatContext(const realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb)
     : d_G(G_R.complexGroup()),
       d_KGB(kgb),
       d_realForm(G_R.realForm()),

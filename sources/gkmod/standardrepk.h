@@ -158,7 +158,8 @@ class PSalgebra {
  public:
   // The parabolic of the strong involution a of G; kgb and enriched are
   // not consulted.
-  PSalgebra(const tits::TitsElt& a, const kgb::KGB& kgb, complexredgp::ComplexReductiveGroup& G,
+  PSalgebra(const tits::TitsElt& a, const kgb::KGB& kgb,
+            const complexredgp::ComplexReductiveGroup& G,
             const tits::EnrichedTitsGroup& enriched);
 
   const tits::TitsElt& strong_involution() const { return d_strongInv; }
@@ -195,7 +196,7 @@ class HechtSchmid {
 
 // The working context of the K-type computations for one real form.
 class KhatContext {
-  complexredgp::ComplexReductiveGroup& d_G;
+  const complexredgp::ComplexReductiveGroup& d_G;
   const kgb::KGB& d_KGB;
   std::size_t d_realForm;
   tits::EnrichedTitsGroup d_Tg;
@@ -217,11 +218,11 @@ class KhatContext {
   // The context of G_R's real form over kgb, a KGB set of that real form;
   // G_R's complex group and kgb must outlive the context. Builds the class
   // object of every Cartan class of the complex group.
-  KhatContext(realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb);
+  KhatContext(const realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb);
   KhatContext(const KhatContext&) = delete;
   KhatContext& operator=(const KhatContext&) = delete;
 
-  complexredgp::ComplexReductiveGroup& complexGroup() const { return d_G; }
+  const complexredgp::ComplexReductiveGroup& complexGroup() const { return d_G; }
   const rootdata::RootDatum& rootDatum() const { return d_G.rootDatum(); }
   const weyl::WeylGroup& weylGroup() const { return d_G.weylGroup(); }
   const kgb::KGB& kgb() const { return d_KGB; }

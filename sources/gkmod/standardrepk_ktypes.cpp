@@ -38,7 +38,8 @@ void addTerm(F& f, const T& x, long long k) {
 }  // namespace
 
 PSalgebra::PSalgebra(const tits::TitsElt& a, const kgb::KGB&,
-                     complexredgp::ComplexReductiveGroup& G, const tits::EnrichedTitsGroup&)
+                     const complexredgp::ComplexReductiveGroup& G,
+                     const tits::EnrichedTitsGroup&)
     : d_strongInv(a), d_cartan(G.class_number(a.w())) {
   const rootdata::RootDatum& rd = G.rootDatum();
   const std::size_t p = rd.numPosRoots();

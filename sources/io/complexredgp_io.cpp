@@ -27,7 +27,7 @@ void Interface::swap(Interface& other) {
 }
 
 std::ostream& printBlockSizes(std::ostream& strm, const Interface& I) {
-  complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
   const realform_io::Interface& rfi = I.realFormInterface();
   const realform_io::Interface& drfi = I.dualRealFormInterface();
   matrix::Matrix<unsigned long> sizes(rfi.numRealForms(), drfi.numRealForms());
@@ -45,7 +45,7 @@ std::ostream& printBlockSizes(std::ostream& strm, const Interface& I) {
 }
 
 std::ostream& printGradings(std::ostream& strm, std::size_t c, const Interface& I) {
-  complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
   const cartanclass::CartanClass& cc = G.cartan(c);
   const std::vector<std::size_t>& labels = G.real_labels(c);
   std::vector<unsigned long> names(labels.size());

@@ -35,7 +35,7 @@ using standardrepk::StandardRepK;
 
 // The KGB set of the real form over the Cartan classes it carries.
 std::unique_ptr<kgb::KGB> realFormKGB(realredgp::RealReductiveGroup& G_R) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   return std::unique_ptr<kgb::KGB>(new kgb::KGB(G_R, G.Cartan_set(G_R.realForm())));
 }
 
@@ -70,7 +70,7 @@ void notMessage(const KhatContext& khc, const StandardRepK& rep, const char* wha
 void test_f() {
   try {
     realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-    complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+    const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
     const rootdata::RootDatum& rd = G.rootDatum();
     const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
     const unsigned long x =
@@ -215,7 +215,7 @@ void Ktypemat_f() {
 
 void mod_lattice_f() {
   realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const unsigned long c = interactive::get_Cartan_class(G.Cartan_set(G_R.realForm()));
   matrix::Matrix<int> A = G.cartan(c).involution();
   const std::size_t n = A.numRows();
