@@ -38,10 +38,10 @@ std::size_t StandardRepK::hashCode(std::size_t modulus) const {
 }
 
 void HechtSchmid::add_rh(const StandardRepK& m) {
-  if (rh1 == nullptr)
-    rh1 = new StandardRepK(m);
+  if (not d_rh1)
+    d_rh1 = m;
   else
-    rh2 = new StandardRepK(m);
+    d_rh2 = m;
 }
 
 namespace {

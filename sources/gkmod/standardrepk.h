@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -170,25 +171,22 @@ class PSalgebra {
 
 // One Hecht-Schmid identity: lh + lh2 = rh1 + rh2, absent terms zero.
 class HechtSchmid {
- public:
-  StandardRepK lh;
-  StandardRepK* lh2;
-  StandardRepK* rh1;
-  StandardRepK* rh2;
+  StandardRepK d_lh;
+  std::optional<StandardRepK> d_lh2;
+  std::optional<StandardRepK> d_rh1;
+  std::optional<StandardRepK> d_rh2;
 
-  explicit HechtSchmid(const StandardRepK& s) : lh(s), lh2(nullptr), rh1(nullptr), rh2(nullptr) {}
-  HechtSchmid(const HechtSchmid&) = delete;
-  // Takes over the owned modules of other.
-  HechtSchmid(HechtSchmid&& other) noexcept
-      : lh(other.lh), lh2(other.lh2), rh1(other.rh1), rh2(other.rh2) {
-    other.lh2 = other.rh1 = other.rh2 = nullptr;
-  }
-  HechtSchmid& operator=(const HechtSchmid&) = delete;
-  ~HechtSchmid() {
-    delete lh2;
-    delete rh1;
-    delete rh2;
-  }
+ public:
+  // The identity with left-hand module s and no other term yet.
+  explicit HechtSchmid(const StandardRepK& s) : d_lh(s) {}
+
+  const StandardRepK& lh() const { return d_lh; }
+  const std::optional<StandardRepK>& lh2() const { return d_lh2; }
+  const std::optional<StandardRepK>& rh1() const { return d_rh1; }
+  const std::optional<StandardRepK>& rh2() const { return d_rh2; }
+
+  // Stores m as the second left-hand module.
+  void add_lh(const StandardRepK& m) { d_lh2 = m; }
   // Stores a copy of m as the first right-hand module, or as the second
   // when there is a first one.
   void add_rh(const StandardRepK& m);

@@ -128,16 +128,16 @@ HechtSchmid KhatContext::HS_id(const StandardRepK& rep, rootdata::RootNbr alpha)
   matrix::Vector<int> lambda1 = lambda;
   reflectBy(rd, lambda1, p + i);
   if (not d_Tg.grading(a, p + i)) {
-    result.lh2 = new StandardRepK(std_rep(lambda1, a));
+    result.add_lh(std_rep(lambda1, a));
     return result;
   }
   tits::TitsElt a1 = a;
   d_Tg.basedTwistedConjugate(a1, static_cast<weyl::Generator>(i));
-  result.lh2 = new StandardRepK(std_rep(lambda1, a1));
+  result.add_lh(std_rep(lambda1, a1));
   tits::TitsElt a2 = a1;
   d_Tg.titsGroup().sigma_mult(static_cast<weyl::Generator>(i), a2);
   result.add_rh(std_rep(lambda, a2));
-  if (rep.d_fiberElt.data() == result.lh2->d_fiberElt.data()) {
+  if (rep.d_fiberElt.data() == result.lh2()->d_fiberElt.data()) {
     matrix::Vector<int> lambda2 = rd.simpleRoot(i);
     lambda2 *= 2;
     lambda2 += lambda;
@@ -163,7 +163,7 @@ HechtSchmid KhatContext::back_HS_id(const StandardRepK& rep, rootdata::RootNbr a
   tits::TitsElt a2 = a1;
   d_Tg.basedTwistedConjugate(a2, static_cast<weyl::Generator>(i));
   const StandardRepK r = std_rep(lambda, a2);
-  if (r.d_fiberElt.data() != result.rh1->d_fiberElt.data())
+  if (r.d_fiberElt.data() != result.rh1()->d_fiberElt.data())
     result.add_rh(r);
   return result;
 }
@@ -193,11 +193,11 @@ combination KhatContext::standardize(StandardRepK rep) {
     const rootdata::RootNbr alpha = cartan(rep.d_cartan).fiber().simpleReal()[w];
     HechtSchmid H = back_HS_id(rep, alpha);
     Char X;
-    X[*H.rh1] += 1;
-    if (H.rh2 != nullptr) {
-      X[*H.rh2] += 1;
-      if (X[*H.rh2] == 0)
-        X.erase(*H.rh2);
+    X[*H.rh1()] += 1;
+    if (H.rh2()) {
+      X[*H.rh2()] += 1;
+      if (X[*H.rh2()] == 0)
+        X.erase(*H.rh2());
     }
     const combination S = standardize(X);
     nonfinals.match(rep);
@@ -208,16 +208,16 @@ combination KhatContext::standardize(StandardRepK rep) {
   HechtSchmid H = HS_id(rep, alpha);
   Char X;
   Char term;
-  term[*H.lh2] = -1;
+  term[*H.lh2()] = -1;
   X.add_multiple(term, 1);
-  if (H.rh1 != nullptr) {
+  if (H.rh1()) {
     term.clear();
-    term[*H.rh1] = 1;
+    term[*H.rh1()] = 1;
     X.add_multiple(term, 1);
   }
-  if (H.rh2 != nullptr) {
+  if (H.rh2()) {
     term.clear();
-    term[*H.rh2] = 1;
+    term[*H.rh2()] = 1;
     X.add_multiple(term, 1);
   }
   const combination S = standardize(X);
