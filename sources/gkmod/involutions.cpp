@@ -18,15 +18,6 @@ InvolutionSet::InvolutionSet(const complexredgp::ComplexReductiveGroup& G) : Inv
   swap(h);
 }
 
-void InvolutionSet::swap(InvolutionSet& other) {
-  std::swap(d_size, other.d_size);
-  std::swap(d_rank, other.d_rank);
-  d_action.swap(other.d_action);
-  d_cartan.swap(other.d_cartan);
-  d_involution.swap(other.d_involution);
-  d_dualInvolution.swap(other.d_dualInvolution);
-}
-
 std::uint64_t InvolutionSet::involutionNbr(const weyl::WeylElt& w,
                                            const weyl::TwistedWeylGroup& tW) const {
   // Read from its last step, the reduction rebuilds w from the identity.

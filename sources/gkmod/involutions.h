@@ -7,6 +7,7 @@
 #define VOREL_GKMOD_INVOLUTIONS_H
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "structure/weyl.h"
@@ -39,10 +40,14 @@ class InvolutionSet {
   // involution length comes first. Builds the class object of every Cartan
   // class of G. Keeps no reference to G.
   explicit InvolutionSet(const complexredgp::ComplexReductiveGroup& G);
-  virtual ~InvolutionSet() {}
+  InvolutionSet(const InvolutionSet&) = default;
+  InvolutionSet(InvolutionSet&&) = default;
+  InvolutionSet& operator=(const InvolutionSet&) = default;
+  InvolutionSet& operator=(InvolutionSet&&) = default;
+  virtual ~InvolutionSet() = default;
 
   // Exchanges every field with other.
-  void swap(InvolutionSet& other);
+  void swap(InvolutionSet& other) { std::swap(*this, other); }
 
   // The number of the twisted involution w of tW, the twisted Weyl group of
   // the group the set was built from.

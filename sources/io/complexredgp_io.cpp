@@ -20,12 +20,6 @@ Interface::Interface(complexredgp::ComplexReductiveGroup& G, const lietype::Layo
       d_realFormInterface(G, lo),
       d_dualRealFormInterface(G, lo, tags::DualTag()) {}
 
-void Interface::swap(Interface& other) {
-  std::swap(d_complexGroup, other.d_complexGroup);
-  d_realFormInterface.swap(other.d_realFormInterface);
-  d_dualRealFormInterface.swap(other.d_dualRealFormInterface);
-}
-
 std::ostream& printBlockSizes(std::ostream& strm, const Interface& I) {
   const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
   const realform_io::Interface& rfi = I.realFormInterface();

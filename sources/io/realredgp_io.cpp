@@ -40,11 +40,6 @@ realweyl::RealWeyl realWeylAt(const realredgp::RealReductiveGroup& G_R, std::siz
 
 }  // namespace
 
-void Interface::swap(Interface& other) {
-  std::swap(d_realGroup, other.d_realGroup);
-  std::swap(d_complexInterface, other.d_complexInterface);
-}
-
 const complexredgp::ComplexReductiveGroup& Interface::complexGroup() const {
   return d_realGroup->complexGroup();
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <utility>
 
 namespace vorel {
 namespace complexredgp {
@@ -34,7 +35,7 @@ class Interface {
   Interface(realredgp::RealReductiveGroup& G_R, complexredgp_io::Interface& G_I)
       : d_realGroup(&G_R), d_complexInterface(&G_I) {}
 
-  void swap(Interface& other);
+  void swap(Interface& other) { std::swap(*this, other); }
 
   realredgp::RealReductiveGroup& realGroup() const { return *d_realGroup; }
   complexredgp_io::Interface& complexInterface() const { return *d_complexInterface; }

@@ -407,15 +407,6 @@ InvolutionData::InvolutionData(const rootdata::RootSystem& rs, const RootList& i
   classify_roots(rs);
 }
 
-void InvolutionData::swap(InvolutionData& other) {
-  d_rootInvolution.swap(other.d_rootInvolution);
-  d_imaginary.swap(other.d_imaginary);
-  d_real.swap(other.d_real);
-  d_complex.swap(other.d_complex);
-  d_simpleImaginary.swap(other.d_simpleImaginary);
-  d_simpleReal.swap(other.d_simpleReal);
-}
-
 subquotient::Subspace Fiber::gradingGroup(const rootdata::RootSystem& rs) const {
   const RootList& simpleImaginary = d_involutionData.imaginary_basis();
   std::vector<bitvector::BitVector<16> > simpleImaginaryMod2;

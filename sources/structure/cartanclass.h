@@ -66,7 +66,7 @@ class InvolutionData {
   // images (one per simple root of rs).
   InvolutionData(const rootdata::RootSystem& rs, const RootList& images);
 
-  void swap(InvolutionData& other);
+  void swap(InvolutionData& other) { std::swap(*this, other); }
 
   // theta as a permutation of the root numbers.
   const std::vector<RootNbr>& root_involution() const { return d_rootInvolution; }
