@@ -35,6 +35,9 @@
 #include "utilities/setutils.h"
 
 namespace vorel {
+namespace tits {
+class BasedTitsGroup;
+}
 namespace complexredgp {
 
 typedef std::size_t CartanNbr;
@@ -233,6 +236,12 @@ class ComplexReductiveGroup {
   // appended and the Cayley predecessors recorded; otherwise every class
   // reached must exist already.
   void findTransitions(bool discover);
+  // Its steps: the Cayley transforms out of every class (discovering the
+  // classes when discover is set), the word d_word0 (checking that the last
+  // class is the class of w0), the inverse Cayley transforms.
+  void findCayleyTransforms(bool discover);
+  void findWord0();
+  void findInverseCayleyTransforms();
   // The torus parts of the forms carried by the classes, moved from the
   // fundamental class up through Cayley transforms (dual: from the last
   // class down through inverse Cayley transforms), a form being attached to
@@ -241,6 +250,11 @@ class ComplexReductiveGroup {
   // visited, and only form (all when out of range); visit(c, parts) is
   // called on each class reached, with its parts in increasing form order,
   // and the pass stops when it returns false.
+  // The parts at the start class of propagate: the fundamental class (dual:
+  // the last class), for form only when it is in range; bG is the based Tits
+  // group (dual: of the dual) that propagate uses.
+  std::vector<FormPart> startParts(bool dual, RealFormNbr form,
+                                   const tits::BasedTitsGroup& bG) const;
   template <typename Visit>
   void propagate(bool dual, const std::vector<bool>& region, RealFormNbr form,
                  Visit visit) const;
