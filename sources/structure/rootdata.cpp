@@ -64,8 +64,17 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
   if (r == 0)
     return;
 
+  std::vector<std::vector<std::size_t> > link;
+  fillPositiveRoots(link);
+  fillCoroots(link);
+  fillSimpleReflections(link);
+  fillReflections(link);
+}
+
+void RootSystem::fillPositiveRoots(std::vector<std::vector<std::size_t> >& link) {
   // 1. Positive roots, level by level; link[i][k] is the positive root
   // s_k(root i), or i itself when s_k fixes it or it is alpha_k.
+  const std::size_t r = rk;
   typedef std::set<Byte_vector, root_compare> Level;
   std::vector<Level> level(4 * r + 2);
   for (std::size_t i = 0; i < r; ++i) {
@@ -73,7 +82,6 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
     e[i] = 1;
     level[1].insert(e);
   }
-  std::vector<std::vector<std::size_t> > link;
   for (std::size_t h = 1; h < level.size() && !level[h].empty(); ++h) {
     for (const Byte_vector& b : level[h]) {
       const std::size_t index = ri.size();
@@ -109,9 +117,12 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
     }
     level[h].clear();
   }
-  const std::size_t p = ri.size();
+}
 
+void RootSystem::fillCoroots(const std::vector<std::vector<std::size_t> >& link) {
   // 2. Coroots: s_d applied to the coroot of the lower root s_d(root).
+  const std::size_t r = rk;
+  const std::size_t p = ri.size();
   for (std::size_t i = 0; i < r; ++i)
     ri[i].dual[i] = 1;
   for (std::size_t i = r; i < p; ++i) {
@@ -123,8 +134,12 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
       pairing += cartan(d, l) * ri[q].dual[l];
     ri[i].dual[d] = static_cast<signed char>(ri[i].dual[d] - pairing);
   }
+}
 
+void RootSystem::fillSimpleReflections(const std::vector<std::vector<std::size_t> >& link) {
   // 3. Reflections in the simple roots.
+  const std::size_t r = rk;
+  const std::size_t p = ri.size();
   root_perm.assign(p, setutils::Permutation(2 * p));
   for (std::size_t l = 0; l < r; ++l) {
     setutils::Permutation& perm = root_perm[l];
@@ -139,8 +154,12 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
       }
     }
   }
+}
 
+void RootSystem::fillReflections(const std::vector<std::vector<std::size_t> >& link) {
   // 4. Reflections in the other positive roots: s_d s_q s_d.
+  const std::size_t r = rk;
+  const std::size_t p = ri.size();
   for (std::size_t i = r; i < p; ++i) {
     const std::size_t d = ri[i].descents.firstBit();
     const setutils::Permutation& sd = root_perm[d];

@@ -78,6 +78,13 @@ class RootSystem {
 
   // The index of the positive root with coordinates v, or numPosRoots().
   std::size_t lookupPositive(const Byte_vector& v) const;
+  // The construction steps from the Cartan matrix, in order. link[i][k] is
+  // the positive root s_k(root i), or i itself when s_k fixes it or it is
+  // alpha_k; the first step fills it.
+  void fillPositiveRoots(std::vector<std::vector<std::size_t> >& link);
+  void fillCoroots(const std::vector<std::vector<std::size_t> >& link);
+  void fillSimpleReflections(const std::vector<std::vector<std::size_t> >& link);
+  void fillReflections(const std::vector<std::vector<std::size_t> >& link);
 
  public:
   // The root system of a Cartan matrix M of finite type, entry (i, j) =
