@@ -201,16 +201,16 @@ class KhatContext {
   std::vector<Cartan_info> d_data;
   std::vector<bitvector::BitMatrix> d_minusQuotient;  // mod-2 simple reflections
 
-  std::vector<StandardRepK> nonfinal_pool;
-  std::vector<StandardRepK> final_pool;
-  hashtable::HashTable<StandardRepK, seq_no> nonfinals;
-  hashtable::HashTable<StandardRepK, seq_no> finals;
+  std::vector<StandardRepK> d_nonfinalPool;
+  std::vector<StandardRepK> d_finalPool;
+  hashtable::HashTable<StandardRepK, seq_no> d_nonfinals;
+  hashtable::HashTable<StandardRepK, seq_no> d_finals;
   std::vector<level> d_height_of;
   SR_rewrites d_rules;
 
-  std::vector<bitset_entry> proj_pool;
-  hashtable::HashTable<bitset_entry, std::uint64_t> proj_sets;
-  std::vector<proj_info> proj_data;
+  std::vector<bitset_entry> d_projPool;
+  hashtable::HashTable<bitset_entry, std::uint64_t> d_projSets;
+  std::vector<proj_info> d_projData;
 
  public:
   // The context of G_R's real form over kgb, a KGB set of that real form;
@@ -229,17 +229,17 @@ class KhatContext {
   const Cartan_info& Cartan_data(std::size_t c) const { return d_data[c]; }
 
   // The final modules, numbered in order of discovery, with their heights.
-  std::size_t nr_reps() const { return final_pool.size(); }
-  const std::vector<StandardRepK>& finalPool() const { return final_pool; }
+  std::size_t nr_reps() const { return d_finalPool.size(); }
+  const std::vector<StandardRepK>& finalPool() const { return d_finalPool; }
   const std::vector<level>& heights() const { return d_height_of; }
   level height_of(seq_no n) const { return d_height_of[n]; }
   // A copy of final module n (not checked).
-  StandardRepK rep_no(seq_no n) const { return final_pool[n]; }
+  StandardRepK rep_no(seq_no n) const { return d_finalPool[n]; }
   // The non-final modules met so far, and their rewrites.
-  std::size_t nr_nonfinals() const { return nonfinal_pool.size(); }
-  const std::vector<StandardRepK>& nonfinalPool() const { return nonfinal_pool; }
+  std::size_t nr_nonfinals() const { return d_nonfinalPool.size(); }
+  const std::vector<StandardRepK>& nonfinalPool() const { return d_nonfinalPool; }
   const SR_rewrites& rewrites() const { return d_rules; }
-  std::size_t nr_projections() const { return proj_data.size(); }
+  std::size_t nr_projections() const { return d_projData.size(); }
 
   // The empty combination of final numbers (ordered by this context's
   // heights).

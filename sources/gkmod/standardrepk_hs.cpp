@@ -171,23 +171,23 @@ HechtSchmid KhatContext::back_HS_id(const StandardRepK& rep, rootdata::RootNbr a
 combination KhatContext::standardize(StandardRepK rep) {
   normalize(rep);
   {
-    const seq_no m = nonfinals.find(rep);
-    if (m != nonfinals.empty)
+    const seq_no m = d_nonfinals.find(rep);
+    if (m != d_nonfinals.empty)
       return d_rules.lookup(m);
   }
   std::size_t w = 0;
   if (isStandard(rep, w)) {
-    const seq_no n = finals.find(rep);
-    if (n != finals.empty)
+    const seq_no n = d_finals.find(rep);
+    if (n != d_finals.empty)
       return single(n);
     if (isZero(rep, w)) {
-      nonfinals.match(rep);
+      d_nonfinals.match(rep);
       d_rules.list().push_back(zero());
       return zero();
     }
     if (isFinal(rep, w)) {
       d_height_of.push_back(height(rep));
-      const seq_no k = finals.match(rep);
+      const seq_no k = d_finals.match(rep);
       return single(k);
     }
     const rootdata::RootNbr alpha = cartan(rep.d_cartan).fiber().simpleReal()[w];
@@ -200,7 +200,7 @@ combination KhatContext::standardize(StandardRepK rep) {
         X.erase(*H.rh2());
     }
     const combination S = standardize(X);
-    nonfinals.match(rep);
+    d_nonfinals.match(rep);
     d_rules.list().push_back(S);
     return S;
   }
@@ -221,7 +221,7 @@ combination KhatContext::standardize(StandardRepK rep) {
     X.add_multiple(term, 1);
   }
   const combination S = standardize(X);
-  nonfinals.match(rep);
+  d_nonfinals.match(rep);
   d_rules.list().push_back(S);
   return S;
 }
@@ -236,9 +236,9 @@ combination KhatContext::standardize(const Char& X) {
 void KhatContext::go(const StandardRepK& rep) {
   const combination S = standardize(rep);
   std::cout << "Standard normal final limit representations:\n";
-  for (seq_no i = 0; i < final_pool.size(); ++i) {
+  for (seq_no i = 0; i < d_finalPool.size(); ++i) {
     std::cout << 'R' << i << ": ";
-    print(std::cout, final_pool[i]) << " [" << d_height_of[i] << "]\n";
+    print(std::cout, d_finalPool[i]) << " [" << d_height_of[i] << "]\n";
   }
   std::cout << "Standardized expression for ";
   print(std::cout, rep) << ":\n";
