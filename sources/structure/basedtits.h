@@ -30,8 +30,8 @@ namespace tits {
 
 class BasedTitsGroup {
   std::unique_ptr<const TitsGroup> d_ownedGroup;  // created here, or null
-  const TitsGroup* d_titsGroup;    // the group used by every operation
-  gradings::Grading d_offset;      // simple roots noncompact at torus part 0
+  const TitsGroup* d_titsGroup;                   // the group used by every operation
+  gradings::Grading d_offset;                     // simple roots noncompact at torus part 0
   const rootdata::RootSystem& d_rootSystem;
 
  public:

@@ -192,9 +192,9 @@ class ComplexReductiveGroup {
   // numbers. Builds no class object and keeps no reference to G.
   ComplexReductiveGroup(const ComplexReductiveGroup& G, tags::DualTag);
 
-  // The class objects are a cache filled on demand: building one changes no
-  // answer, so the queries that build them are const.
-  // The class object of class c, built by add_Cartan on first request.
+  // The class object of class c, built by add_Cartan on first request. The
+  // class objects are a cache: building one changes no answer, so the
+  // queries that build them are const.
   const cartanclass::CartanClass& cartan(CartanNbr c) const;
   // Builds the class object of class c, whose real and dual real labels
   // are computed when first asked for; nothing when it exists. Propagates std::runtime_error
@@ -250,14 +250,14 @@ class ComplexReductiveGroup {
   // visited, and only form (all when out of range); visit(c, parts) is
   // called on each class reached, with its parts in increasing form order,
   // and the pass stops when it returns false.
+  template <typename Visit>
+  void propagate(bool dual, const std::vector<bool>& region, RealFormNbr form,
+                 Visit visit) const;
   // The parts at the start class of propagate: the fundamental class (dual:
   // the last class), for form only when it is in range; bG is the based Tits
   // group (dual: of the dual) that propagate uses.
   std::vector<FormPart> startParts(bool dual, RealFormNbr form,
                                    const tits::BasedTitsGroup& bG) const;
-  template <typename Visit>
-  void propagate(bool dual, const std::vector<bool>& region, RealFormNbr form,
-                 Visit visit) const;
   // The classes below c (dual: above c), c included.
   std::vector<bool> closure(CartanNbr c, bool dual) const;
   // The torus parts of the forms (dual: dual forms) carried by class c.
