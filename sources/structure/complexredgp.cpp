@@ -2,7 +2,7 @@
 #include "structure/complexredgp.h"
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "structure/basedtits.h"
@@ -204,9 +204,11 @@ std::vector<ComplexReductiveGroup::FormPart> ComplexReductiveGroup::startParts(
 template <typename Visit>
 void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region,
                                       RealFormNbr form, Visit visit) const {
-  const std::unique_ptr<const tits::BasedTitsGroup> based(
-      dual ? new tits::BasedTitsGroup(*this, tags::DualTag())
-           : new tits::BasedTitsGroup(*this));
+  std::optional<tits::BasedTitsGroup> based;
+  if (dual)
+    based.emplace(*this, tags::DualTag());
+  else
+    based.emplace(*this);
   const tits::BasedTitsGroup& bG = *based;
   const std::size_t r_s = semisimpleRank();
   const std::size_t numForms = dual ? numDualRealForms() : numRealForms();
