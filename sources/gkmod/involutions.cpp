@@ -13,18 +13,9 @@ namespace involutions {
 
 InvolutionSet::InvolutionSet() : d_size(0), d_rank(0) {}
 
-InvolutionSet::InvolutionSet(complexredgp::ComplexReductiveGroup& G) : InvolutionSet() {
+InvolutionSet::InvolutionSet(const complexredgp::ComplexReductiveGroup& G) : InvolutionSet() {
   helper::Helper h(G);
   swap(h);
-}
-
-void InvolutionSet::swap(InvolutionSet& other) {
-  std::swap(d_size, other.d_size);
-  std::swap(d_rank, other.d_rank);
-  d_action.swap(other.d_action);
-  d_cartan.swap(other.d_cartan);
-  d_involution.swap(other.d_involution);
-  d_dualInvolution.swap(other.d_dualInvolution);
 }
 
 std::uint64_t InvolutionSet::involutionNbr(const weyl::WeylElt& w,
@@ -42,7 +33,7 @@ std::uint64_t InvolutionSet::involutionNbr(const weyl::WeylElt& w,
 
 namespace helper {
 
-Helper::Helper(complexredgp::ComplexReductiveGroup& G) {
+Helper::Helper(const complexredgp::ComplexReductiveGroup& G) {
   d_size = G.numInvolutions();
   d_rank = G.semisimpleRank();
   weylCorrelation(G);
@@ -52,7 +43,7 @@ Helper::Helper(complexredgp::ComplexReductiveGroup& G) {
   fillCartan(G);
 }
 
-void Helper::fill(complexredgp::ComplexReductiveGroup& G) {
+void Helper::fill(const complexredgp::ComplexReductiveGroup& G) {
   const weyl::TwistedWeylGroup& tW = G.twistedWeylGroup();
   fillInvolutions(tW);
   fillDualInvolutions(tW);

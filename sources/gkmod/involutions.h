@@ -7,6 +7,7 @@
 #define VOREL_GKMOD_INVOLUTIONS_H
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "structure/weyl.h"
@@ -38,11 +39,15 @@ class InvolutionSet {
   // are numbered in order of discovery from it, so that a smaller
   // involution length comes first. Builds the class object of every Cartan
   // class of G. Keeps no reference to G.
-  explicit InvolutionSet(complexredgp::ComplexReductiveGroup& G);
-  virtual ~InvolutionSet() {}
+  explicit InvolutionSet(const complexredgp::ComplexReductiveGroup& G);
+  InvolutionSet(const InvolutionSet&) = default;
+  InvolutionSet(InvolutionSet&&) = default;
+  InvolutionSet& operator=(const InvolutionSet&) = default;
+  InvolutionSet& operator=(InvolutionSet&&) = default;
+  virtual ~InvolutionSet() = default;
 
   // Exchanges every field with other.
-  void swap(InvolutionSet& other);
+  void swap(InvolutionSet& other) { std::swap(*this, other); }
 
   // The number of the twisted involution w of tW, the twisted Weyl group of
   // the group the set was built from.
@@ -76,11 +81,11 @@ class Helper : public InvolutionSet {
   // correlation, the involutions with their action table, the dual
   // involutions and the Cartan classes. Throws std::logic_error when the
   // pass finds more twisted involutions than G counts.
-  explicit Helper(complexredgp::ComplexReductiveGroup& G);
+  explicit Helper(const complexredgp::ComplexReductiveGroup& G);
   virtual ~Helper() {}
 
   // Refills the involutions, dual involutions and Cartan classes.
-  void fill(complexredgp::ComplexReductiveGroup& G);
+  void fill(const complexredgp::ComplexReductiveGroup& G);
 
   void weylCorrelation(const complexredgp::ComplexReductiveGroup& G);
   void fillInvolutions(const weyl::TwistedWeylGroup& tW);

@@ -38,10 +38,10 @@ std::size_t StandardRepK::hashCode(std::size_t modulus) const {
 }
 
 void HechtSchmid::add_rh(const StandardRepK& m) {
-  if (rh1 == nullptr)
-    rh1 = new StandardRepK(m);
+  if (not d_rh1)
+    d_rh1 = m;
   else
-    rh2 = new StandardRepK(m);
+    d_rh2 = m;
 }
 
 namespace {
@@ -113,21 +113,21 @@ std::int64_t pairing64(const matrix::Vector<int>& c, const std::vector<std::int6
 
 }  // namespace
 
-KhatContext::KhatContext(realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb)
+KhatContext::KhatContext(const realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb)
     : d_G(G_R.complexGroup()),
       d_KGB(kgb),
       d_realForm(G_R.realForm()),
       d_Tg(tits::EnrichedTitsGroup::for_square_class(G_R)),
       d_data(d_G.numCartanClasses()),
-      nonfinal_pool(),
-      final_pool(),
-      nonfinals(nonfinal_pool),
-      finals(final_pool),
+      d_nonfinalPool(),
+      d_finalPool(),
+      d_nonfinals(d_nonfinalPool),
+      d_finals(d_finalPool),
       d_height_of(),
       d_rules(),
-      proj_pool(),
-      proj_sets(proj_pool),
-      proj_data() {
+      d_projPool(),
+      d_projSets(d_projPool),
+      d_projData() {
   const rootdata::RootDatum& rd = d_G.rootDatum();
   const std::size_t p = rd.numPosRoots();
   for (std::size_t s = 0; s < rd.semisimpleRank(); ++s) {
@@ -257,11 +257,11 @@ matrix::Matrix<int> orth_projection(const rootdata::RootDatum& rd, bitset::BitSe
 }  // namespace
 
 const proj_info& KhatContext::get_projection(bitset::BitSet<16> S) {
-  const std::uint64_t k = proj_sets.match(bitset_entry(S));
-  if (k < proj_data.size())
-    return proj_data[k];
-  proj_data.push_back(proj_info());
-  proj_info& pi = proj_data.back();
+  const std::uint64_t k = d_projSets.match(bitset_entry(S));
+  if (k < d_projData.size())
+    return d_projData[k];
+  d_projData.push_back(proj_info());
+  proj_info& pi = d_projData.back();
   pi.projection = orth_projection(rootDatum(), S, pi.denom);
   return pi;
 }
@@ -326,7 +326,7 @@ std::ostream& KhatContext::print(std::ostream& strm, const combination& c, bool 
     if (as_numbers)
       strm << 'R' << term.first;
     else
-      print(strm, final_pool[term.first]);
+      print(strm, d_finalPool[term.first]);
   }
   return strm;
 }

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -158,7 +159,8 @@ class PSalgebra {
  public:
   // The parabolic of the strong involution a of G; kgb and enriched are
   // not consulted.
-  PSalgebra(const tits::TitsElt& a, const kgb::KGB& kgb, complexredgp::ComplexReductiveGroup& G,
+  PSalgebra(const tits::TitsElt& a, const kgb::KGB& kgb,
+            const complexredgp::ComplexReductiveGroup& G,
             const tits::EnrichedTitsGroup& enriched);
 
   const tits::TitsElt& strong_involution() const { return d_strongInv; }
@@ -169,25 +171,22 @@ class PSalgebra {
 
 // One Hecht-Schmid identity: lh + lh2 = rh1 + rh2, absent terms zero.
 class HechtSchmid {
- public:
-  StandardRepK lh;
-  StandardRepK* lh2;
-  StandardRepK* rh1;
-  StandardRepK* rh2;
+  StandardRepK d_lh;
+  std::optional<StandardRepK> d_lh2;
+  std::optional<StandardRepK> d_rh1;
+  std::optional<StandardRepK> d_rh2;
 
-  explicit HechtSchmid(const StandardRepK& s) : lh(s), lh2(nullptr), rh1(nullptr), rh2(nullptr) {}
-  HechtSchmid(const HechtSchmid&) = delete;
-  // Takes over the owned modules of other.
-  HechtSchmid(HechtSchmid&& other) noexcept
-      : lh(other.lh), lh2(other.lh2), rh1(other.rh1), rh2(other.rh2) {
-    other.lh2 = other.rh1 = other.rh2 = nullptr;
-  }
-  HechtSchmid& operator=(const HechtSchmid&) = delete;
-  ~HechtSchmid() {
-    delete lh2;
-    delete rh1;
-    delete rh2;
-  }
+ public:
+  // The identity with left-hand module s and no other term yet.
+  explicit HechtSchmid(const StandardRepK& s) : d_lh(s) {}
+
+  const StandardRepK& lh() const { return d_lh; }
+  const std::optional<StandardRepK>& lh2() const { return d_lh2; }
+  const std::optional<StandardRepK>& rh1() const { return d_rh1; }
+  const std::optional<StandardRepK>& rh2() const { return d_rh2; }
+
+  // Stores m as the second left-hand module.
+  void add_lh(const StandardRepK& m) { d_lh2 = m; }
   // Stores a copy of m as the first right-hand module, or as the second
   // when there is a first one.
   void add_rh(const StandardRepK& m);
@@ -195,33 +194,33 @@ class HechtSchmid {
 
 // The working context of the K-type computations for one real form.
 class KhatContext {
-  complexredgp::ComplexReductiveGroup& d_G;
+  const complexredgp::ComplexReductiveGroup& d_G;
   const kgb::KGB& d_KGB;
   std::size_t d_realForm;
   tits::EnrichedTitsGroup d_Tg;
   std::vector<Cartan_info> d_data;
   std::vector<bitvector::BitMatrix> d_minusQuotient;  // mod-2 simple reflections
 
-  std::vector<StandardRepK> nonfinal_pool;
-  std::vector<StandardRepK> final_pool;
-  hashtable::HashTable<StandardRepK, seq_no> nonfinals;
-  hashtable::HashTable<StandardRepK, seq_no> finals;
+  std::vector<StandardRepK> d_nonfinalPool;
+  std::vector<StandardRepK> d_finalPool;
+  hashtable::HashTable<StandardRepK, seq_no> d_nonfinals;
+  hashtable::HashTable<StandardRepK, seq_no> d_finals;
   std::vector<level> d_height_of;
   SR_rewrites d_rules;
 
-  std::vector<bitset_entry> proj_pool;
-  hashtable::HashTable<bitset_entry, std::uint64_t> proj_sets;
-  std::vector<proj_info> proj_data;
+  std::vector<bitset_entry> d_projPool;
+  hashtable::HashTable<bitset_entry, std::uint64_t> d_projSets;
+  std::vector<proj_info> d_projData;
 
  public:
   // The context of G_R's real form over kgb, a KGB set of that real form;
   // G_R's complex group and kgb must outlive the context. Builds the class
   // object of every Cartan class of the complex group.
-  KhatContext(realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb);
+  KhatContext(const realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb);
   KhatContext(const KhatContext&) = delete;
   KhatContext& operator=(const KhatContext&) = delete;
 
-  complexredgp::ComplexReductiveGroup& complexGroup() const { return d_G; }
+  const complexredgp::ComplexReductiveGroup& complexGroup() const { return d_G; }
   const rootdata::RootDatum& rootDatum() const { return d_G.rootDatum(); }
   const weyl::WeylGroup& weylGroup() const { return d_G.weylGroup(); }
   const kgb::KGB& kgb() const { return d_KGB; }
@@ -230,17 +229,17 @@ class KhatContext {
   const Cartan_info& Cartan_data(std::size_t c) const { return d_data[c]; }
 
   // The final modules, numbered in order of discovery, with their heights.
-  std::size_t nr_reps() const { return final_pool.size(); }
-  const std::vector<StandardRepK>& finalPool() const { return final_pool; }
+  std::size_t nr_reps() const { return d_finalPool.size(); }
+  const std::vector<StandardRepK>& finalPool() const { return d_finalPool; }
   const std::vector<level>& heights() const { return d_height_of; }
   level height_of(seq_no n) const { return d_height_of[n]; }
   // A copy of final module n (not checked).
-  StandardRepK rep_no(seq_no n) const { return final_pool[n]; }
+  StandardRepK rep_no(seq_no n) const { return d_finalPool[n]; }
   // The non-final modules met so far, and their rewrites.
-  std::size_t nr_nonfinals() const { return nonfinal_pool.size(); }
-  const std::vector<StandardRepK>& nonfinalPool() const { return nonfinal_pool; }
+  std::size_t nr_nonfinals() const { return d_nonfinalPool.size(); }
+  const std::vector<StandardRepK>& nonfinalPool() const { return d_nonfinalPool; }
   const SR_rewrites& rewrites() const { return d_rules; }
-  std::size_t nr_projections() const { return proj_data.size(); }
+  std::size_t nr_projections() const { return d_projData.size(); }
 
   // The empty combination of final numbers (ordered by this context's
   // heights).

@@ -128,16 +128,16 @@ HechtSchmid KhatContext::HS_id(const StandardRepK& rep, rootdata::RootNbr alpha)
   matrix::Vector<int> lambda1 = lambda;
   reflectBy(rd, lambda1, p + i);
   if (not d_Tg.grading(a, p + i)) {
-    result.lh2 = new StandardRepK(std_rep(lambda1, a));
+    result.add_lh(std_rep(lambda1, a));
     return result;
   }
   tits::TitsElt a1 = a;
   d_Tg.basedTwistedConjugate(a1, static_cast<weyl::Generator>(i));
-  result.lh2 = new StandardRepK(std_rep(lambda1, a1));
+  result.add_lh(std_rep(lambda1, a1));
   tits::TitsElt a2 = a1;
   d_Tg.titsGroup().sigma_mult(static_cast<weyl::Generator>(i), a2);
   result.add_rh(std_rep(lambda, a2));
-  if (rep.d_fiberElt.data() == result.lh2->d_fiberElt.data()) {
+  if (rep.d_fiberElt.data() == result.lh2()->d_fiberElt.data()) {
     matrix::Vector<int> lambda2 = rd.simpleRoot(i);
     lambda2 *= 2;
     lambda2 += lambda;
@@ -163,7 +163,7 @@ HechtSchmid KhatContext::back_HS_id(const StandardRepK& rep, rootdata::RootNbr a
   tits::TitsElt a2 = a1;
   d_Tg.basedTwistedConjugate(a2, static_cast<weyl::Generator>(i));
   const StandardRepK r = std_rep(lambda, a2);
-  if (r.d_fiberElt.data() != result.rh1->d_fiberElt.data())
+  if (r.d_fiberElt.data() != result.rh1()->d_fiberElt.data())
     result.add_rh(r);
   return result;
 }
@@ -171,36 +171,36 @@ HechtSchmid KhatContext::back_HS_id(const StandardRepK& rep, rootdata::RootNbr a
 combination KhatContext::standardize(StandardRepK rep) {
   normalize(rep);
   {
-    const seq_no m = nonfinals.find(rep);
-    if (m != nonfinals.empty)
+    const seq_no m = d_nonfinals.find(rep);
+    if (m != d_nonfinals.empty)
       return d_rules.lookup(m);
   }
   std::size_t w = 0;
   if (isStandard(rep, w)) {
-    const seq_no n = finals.find(rep);
-    if (n != finals.empty)
+    const seq_no n = d_finals.find(rep);
+    if (n != d_finals.empty)
       return single(n);
     if (isZero(rep, w)) {
-      nonfinals.match(rep);
+      d_nonfinals.match(rep);
       d_rules.list().push_back(zero());
       return zero();
     }
     if (isFinal(rep, w)) {
       d_height_of.push_back(height(rep));
-      const seq_no k = finals.match(rep);
+      const seq_no k = d_finals.match(rep);
       return single(k);
     }
     const rootdata::RootNbr alpha = cartan(rep.d_cartan).fiber().simpleReal()[w];
     HechtSchmid H = back_HS_id(rep, alpha);
     Char X;
-    X[*H.rh1] += 1;
-    if (H.rh2 != nullptr) {
-      X[*H.rh2] += 1;
-      if (X[*H.rh2] == 0)
-        X.erase(*H.rh2);
+    X[*H.rh1()] += 1;
+    if (H.rh2()) {
+      X[*H.rh2()] += 1;
+      if (X[*H.rh2()] == 0)
+        X.erase(*H.rh2());
     }
     const combination S = standardize(X);
-    nonfinals.match(rep);
+    d_nonfinals.match(rep);
     d_rules.list().push_back(S);
     return S;
   }
@@ -208,20 +208,20 @@ combination KhatContext::standardize(StandardRepK rep) {
   HechtSchmid H = HS_id(rep, alpha);
   Char X;
   Char term;
-  term[*H.lh2] = -1;
+  term[*H.lh2()] = -1;
   X.add_multiple(term, 1);
-  if (H.rh1 != nullptr) {
+  if (H.rh1()) {
     term.clear();
-    term[*H.rh1] = 1;
+    term[*H.rh1()] = 1;
     X.add_multiple(term, 1);
   }
-  if (H.rh2 != nullptr) {
+  if (H.rh2()) {
     term.clear();
-    term[*H.rh2] = 1;
+    term[*H.rh2()] = 1;
     X.add_multiple(term, 1);
   }
   const combination S = standardize(X);
-  nonfinals.match(rep);
+  d_nonfinals.match(rep);
   d_rules.list().push_back(S);
   return S;
 }
@@ -236,9 +236,9 @@ combination KhatContext::standardize(const Char& X) {
 void KhatContext::go(const StandardRepK& rep) {
   const combination S = standardize(rep);
   std::cout << "Standard normal final limit representations:\n";
-  for (seq_no i = 0; i < final_pool.size(); ++i) {
+  for (seq_no i = 0; i < d_finalPool.size(); ++i) {
     std::cout << 'R' << i << ": ";
-    print(std::cout, final_pool[i]) << " [" << d_height_of[i] << "]\n";
+    print(std::cout, d_finalPool[i]) << " [" << d_height_of[i] << "]\n";
   }
   std::cout << "Standardized expression for ";
   print(std::cout, rep) << ":\n";

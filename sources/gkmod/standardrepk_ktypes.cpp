@@ -38,7 +38,8 @@ void addTerm(F& f, const T& x, long long k) {
 }  // namespace
 
 PSalgebra::PSalgebra(const tits::TitsElt& a, const kgb::KGB&,
-                     complexredgp::ComplexReductiveGroup& G, const tits::EnrichedTitsGroup&)
+                     const complexredgp::ComplexReductiveGroup& G,
+                     const tits::EnrichedTitsGroup&)
     : d_strongInv(a), d_cartan(G.class_number(a.w())) {
   const rootdata::RootDatum& rd = G.rootDatum();
   const std::size_t p = rd.numPosRoots();
@@ -266,8 +267,8 @@ equation KhatContext::mu_equation(seq_no n, level b) {
 std::vector<equation> KhatContext::saturate(const std::set<equation>& system, level b) {
   bitmap::BitMap seen;
   auto grow = [this, &seen]() {
-    if (final_pool.size() > seen.capacity())
-      seen.set_capacity((final_pool.size() + 63) / 64 * 64);
+    if (d_finalPool.size() > seen.capacity())
+      seen.set_capacity((d_finalPool.size() + 63) / 64 * 64);
   };
   grow();
   std::deque<equation> queue;

@@ -42,7 +42,7 @@ void printRootSystem(std::ostream& strm, const char* what, const rootdata::RootL
 
 std::ostream& printCartanClass(std::ostream& strm, std::size_t c,
                                const complexredgp_io::Interface& I) {
-  complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
   const cartanclass::CartanClass& cc = G.cartan(c);
   const cartanclass::Fiber& fiber = cc.fiber();
   const rootdata::RootSystem& rs = G.rootSystem();

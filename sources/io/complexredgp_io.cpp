@@ -20,14 +20,8 @@ Interface::Interface(complexredgp::ComplexReductiveGroup& G, const lietype::Layo
       d_realFormInterface(G, lo),
       d_dualRealFormInterface(G, lo, tags::DualTag()) {}
 
-void Interface::swap(Interface& other) {
-  std::swap(d_complexGroup, other.d_complexGroup);
-  d_realFormInterface.swap(other.d_realFormInterface);
-  d_dualRealFormInterface.swap(other.d_dualRealFormInterface);
-}
-
 std::ostream& printBlockSizes(std::ostream& strm, const Interface& I) {
-  complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
   const realform_io::Interface& rfi = I.realFormInterface();
   const realform_io::Interface& drfi = I.dualRealFormInterface();
   matrix::Matrix<unsigned long> sizes(rfi.numRealForms(), drfi.numRealForms());
@@ -45,7 +39,7 @@ std::ostream& printBlockSizes(std::ostream& strm, const Interface& I) {
 }
 
 std::ostream& printGradings(std::ostream& strm, std::size_t c, const Interface& I) {
-  complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
   const cartanclass::CartanClass& cc = G.cartan(c);
   const std::vector<std::size_t>& labels = G.real_labels(c);
   std::vector<unsigned long> names(labels.size());

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <utility>
 
 #include "io/realform_io.h"
 #include "structure/lietype.h"
@@ -28,7 +29,7 @@ class Interface {
   // real forms and the dual real forms of G on its layout lo.
   Interface(complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo);
 
-  void swap(Interface& other);
+  void swap(Interface& other) { std::swap(*this, other); }
 
   complexredgp::ComplexReductiveGroup& complexGroup() const { return *d_complexGroup; }
   const realform_io::Interface& realFormInterface() const { return d_realFormInterface; }

@@ -221,12 +221,6 @@ Interface::Interface(const complexredgp::ComplexReductiveGroup& G, const lietype
   build(d_in, d_out, d_name, G.dualFundamental(), G.dualRootDatum(), lietype::dual(lo));
 }
 
-void Interface::swap(Interface& other) {
-  d_in.swap(other.d_in);
-  d_out.swap(other.d_out);
-  d_name.swap(other.d_name);
-}
-
 std::ostream& printRealForms(std::ostream& strm, const Interface& I) {
   for (unsigned long i = 0; i < I.numRealForms(); ++i)
     strm << i << ": " << I.typeName(i) << "\n";

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "structure/lietype.h"
@@ -35,7 +36,7 @@ class Interface {
   Interface(const complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo,
             tags::DualTag);
 
-  void swap(Interface& other);
+  void swap(Interface& other) { std::swap(*this, other); }
 
   std::size_t numRealForms() const { return d_in.size(); }
   // The internal number of user number j, and the user number of internal

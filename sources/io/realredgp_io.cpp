@@ -29,9 +29,9 @@ std::size_t labelPosition(const std::vector<complexredgp::RealFormNbr>& labels,
 
 // The pieces of the real Weyl group at class c for the adjoint fiber
 // element of the real form and the dual adjoint fiber element y.
-realweyl::RealWeyl realWeylAt(realredgp::RealReductiveGroup& G_R, std::size_t c,
+realweyl::RealWeyl realWeylAt(const realredgp::RealReductiveGroup& G_R, std::size_t c,
                               cartanclass::AdjointFiberElt y) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const cartanclass::CartanClass& cc = G.cartan(c);
   const std::size_t k = labelPosition(G.real_labels(c), G_R.realForm());
   const cartanclass::AdjointFiberElt x = cc.fiber().weakRealRep(k);
@@ -40,12 +40,7 @@ realweyl::RealWeyl realWeylAt(realredgp::RealReductiveGroup& G_R, std::size_t c,
 
 }  // namespace
 
-void Interface::swap(Interface& other) {
-  std::swap(d_realGroup, other.d_realGroup);
-  std::swap(d_complexInterface, other.d_complexInterface);
-}
-
-complexredgp::ComplexReductiveGroup& Interface::complexGroup() const {
+const complexredgp::ComplexReductiveGroup& Interface::complexGroup() const {
   return d_realGroup->complexGroup();
 }
 
@@ -82,9 +77,9 @@ std::ostream& printCartanOrder(std::ostream& strm, const realredgp::RealReductiv
   return strm;
 }
 
-std::ostream& printStrongReal(std::ostream& strm, realredgp::RealReductiveGroup& G_R,
+std::ostream& printStrongReal(std::ostream& strm, const realredgp::RealReductiveGroup& G_R,
                               const realform_io::Interface& rfi, std::size_t c) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const cartanclass::Fiber& fiber = G.cartan(c).fiber();
   const std::vector<complexredgp::RealFormNbr>& labels = G.real_labels(c);
   const std::size_t n = fiber.numSquareClasses();
@@ -113,16 +108,16 @@ std::ostream& printStrongReal(std::ostream& strm, realredgp::RealReductiveGroup&
   return strm;
 }
 
-std::ostream& printRealWeyl(std::ostream& strm, realredgp::RealReductiveGroup& G_R,
+std::ostream& printRealWeyl(std::ostream& strm, const realredgp::RealReductiveGroup& G_R,
                             std::size_t c) {
   const realweyl::RealWeyl rw = realWeylAt(G_R, c, 0);
   const realweyl::RealWeylGenerators gens(rw, G_R.complexGroup().cartan(c), G_R.rootDatum());
   return realweyl_io::printRealWeyl(strm, rw, gens);
 }
 
-std::ostream& printBlockStabilizer(std::ostream& strm, realredgp::RealReductiveGroup& G_R,
+std::ostream& printBlockStabilizer(std::ostream& strm, const realredgp::RealReductiveGroup& G_R,
                                    std::size_t c, std::size_t drf) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const cartanclass::CartanClass& cc = G.cartan(c);
   const std::size_t k = labelPosition(G.dual_real_labels(c), drf);
   const realweyl::RealWeyl rw = realWeylAt(G_R, c, cc.dualFiber().weakRealRep(k));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <utility>
 
 namespace vorel {
 namespace complexredgp {
@@ -34,12 +35,12 @@ class Interface {
   Interface(realredgp::RealReductiveGroup& G_R, complexredgp_io::Interface& G_I)
       : d_realGroup(&G_R), d_complexInterface(&G_I) {}
 
-  void swap(Interface& other);
+  void swap(Interface& other) { std::swap(*this, other); }
 
   realredgp::RealReductiveGroup& realGroup() const { return *d_realGroup; }
   complexredgp_io::Interface& complexInterface() const { return *d_complexInterface; }
   // The complex group of the real group.
-  complexredgp::ComplexReductiveGroup& complexGroup() const;
+  const complexredgp::ComplexReductiveGroup& complexGroup() const;
   // The user numbering and names of the real forms of the complex group.
   const realform_io::Interface& realFormInterface() const;
 };
@@ -58,18 +59,18 @@ std::ostream& printCartanOrder(std::ostream& strm, const realredgp::RealReductiv
 // by square class: for each strong real form the user number (through rfi)
 // of its weak real form and its members in the fiber group. Builds class c
 // when missing.
-std::ostream& printStrongReal(std::ostream& strm, realredgp::RealReductiveGroup& G_R,
+std::ostream& printStrongReal(std::ostream& strm, const realredgp::RealReductiveGroup& G_R,
                               const realform_io::Interface& rfi, std::size_t c);
 
 // The structure of the real Weyl group of the real form at Cartan class c
 // (which must carry the real form). Builds class c when missing.
-std::ostream& printRealWeyl(std::ostream& strm, realredgp::RealReductiveGroup& G_R,
+std::ostream& printRealWeyl(std::ostream& strm, const realredgp::RealReductiveGroup& G_R,
                             std::size_t c);
 
 // The structure of the stabilizer of the block of the real form and the
 // dual real form drf (a number of the complex group) at Cartan class c,
 // which must carry both.
-std::ostream& printBlockStabilizer(std::ostream& strm, realredgp::RealReductiveGroup& G_R,
+std::ostream& printBlockStabilizer(std::ostream& strm, const realredgp::RealReductiveGroup& G_R,
                                    std::size_t c, std::size_t drf);
 
 }  // namespace realredgp_io

@@ -21,34 +21,32 @@ gradings::Grading fixedGenerators(const weyl::WeylInterface& twist, std::size_t 
 }  // namespace
 
 BasedTitsGroup::BasedTitsGroup(const complexredgp::ComplexReductiveGroup& G)
-    : d_ownedGroup(new TitsGroup(G.rootSystem().cartanMatrix(), G.weylGroup(),
-                                 G.titsGroup().twist())),
-      d_titsGroup(d_ownedGroup),
+    : d_ownedGroup(std::make_unique<const TitsGroup>(G.rootSystem().cartanMatrix(),
+                                                     G.weylGroup(), G.titsGroup().twist())),
+      d_titsGroup(d_ownedGroup.get()),
       d_offset(fixedGenerators(G.titsGroup().twist(), G.semisimpleRank())),
       d_rootSystem(G.rootDatum()) {}
 
 BasedTitsGroup::BasedTitsGroup(const complexredgp::ComplexReductiveGroup& G, tags::DualTag)
-    : d_ownedGroup(new TitsGroup(G.rootSystem().cartanMatrix().transposed(), G.weylGroup(),
-                                 G.titsGroup().dual_twist())),
-      d_titsGroup(d_ownedGroup),
+    : d_ownedGroup(std::make_unique<const TitsGroup>(
+          G.rootSystem().cartanMatrix().transposed(), G.weylGroup(), G.titsGroup().dual_twist())),
+      d_titsGroup(d_ownedGroup.get()),
       d_offset(fixedGenerators(d_ownedGroup->twist(), G.semisimpleRank())),
       d_rootSystem(G.dualRootDatum()) {}
 
 BasedTitsGroup::BasedTitsGroup(const complexredgp::ComplexReductiveGroup& G,
                                const gradings::Grading& offset)
-    : d_ownedGroup(nullptr),
-      d_titsGroup(&G.titsGroup()),
+    : d_titsGroup(&G.titsGroup()),
       d_offset(offset),
       d_rootSystem(G.rootDatum()) {}
 
 BasedTitsGroup::BasedTitsGroup(const BasedTitsGroup& other)
-    : d_ownedGroup(other.d_ownedGroup == nullptr ? nullptr
-                                                 : new TitsGroup(*other.d_ownedGroup)),
-      d_titsGroup(d_ownedGroup == nullptr ? other.d_titsGroup : d_ownedGroup),
+    : d_ownedGroup(other.d_ownedGroup == nullptr
+                       ? nullptr
+                       : std::make_unique<const TitsGroup>(*other.d_ownedGroup)),
+      d_titsGroup(d_ownedGroup == nullptr ? other.d_titsGroup : d_ownedGroup.get()),
       d_offset(other.d_offset),
       d_rootSystem(other.d_rootSystem) {}
-
-BasedTitsGroup::~BasedTitsGroup() { delete d_ownedGroup; }
 
 void BasedTitsGroup::basedTwistedConjugate(TitsElt& a, weyl::Generator s) const {
   d_titsGroup->sigma_inv_mult(s, a);

@@ -9,6 +9,8 @@
 #ifndef VOREL_STRUCTURE_BASEDTITS_H
 #define VOREL_STRUCTURE_BASEDTITS_H
 
+#include <memory>
+
 #include "structure/gradings.h"
 #include "structure/tits.h"
 #include "structure/weyl.h"
@@ -27,9 +29,9 @@ class ComplexReductiveGroup;
 namespace tits {
 
 class BasedTitsGroup {
-  TitsGroup* d_ownedGroup;         // created here and deleted on destruction, or null
-  const TitsGroup* d_titsGroup;    // the group used by every operation
-  gradings::Grading d_offset;      // simple roots noncompact at torus part 0
+  std::unique_ptr<const TitsGroup> d_ownedGroup;  // created here, or null
+  const TitsGroup* d_titsGroup;                   // the group used by every operation
+  gradings::Grading d_offset;                     // simple roots noncompact at torus part 0
   const rootdata::RootSystem& d_rootSystem;
 
  public:
@@ -48,7 +50,6 @@ class BasedTitsGroup {
   // A copy of a group that owns its Tits group owns a copy of it.
   BasedTitsGroup(const BasedTitsGroup& other);
   BasedTitsGroup& operator=(const BasedTitsGroup&) = delete;
-  ~BasedTitsGroup();
 
   // a := sigma_s^-1.a.sigma_twist(s), then m_s is added to the torus part
   // when bit s of the offset is set.

@@ -107,19 +107,25 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
       d_involutionData(rd, theta),
       d_fiberGroup(dualPi0(theta.negative_transposed())),
       d_adjointFiberGroup(dualPi0(adjoint_involution(rd, d_involutionData))) {
-  const std::size_t numRoots = 2 * rd.numPosRoots();
-  const std::size_t semisimpleRank = rd.semisimpleRank();
-  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
-  const bitmap::BitMap& imaginary = d_involutionData.imaginary_roots();
   RootList imaginaryList;
+  const bitmap::BitMap& imaginary = d_involutionData.imaginary_roots();
   for (bitmap::BitMap::iterator it = imaginary.begin(); it(); ++it)
     imaginaryList.push_back(*it);
-  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
-  const std::size_t fiberRank = d_fiberGroup.dimension();
 
+  fillBaseGrading(rd, imaginaryList);
+  fillShifts(rd, imaginaryList);
+  fillFiberMap(rd);
+  fillWeakRealForms(rd);
+  fillSquareClasses();
+  fillStrongActions(rd);
+  fillStrongRealFormReps();
+}
+
+void Fiber::fillBaseGrading(const rootdata::RootDatum& rd, const RootList& imaginaryList) {
   // an imaginary root is noncompact at 0 when its height in the imaginary
   // system is odd
-  d_baseNoncompact = bitmap::BitMap(numRoots);
+  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
+  d_baseNoncompact = bitmap::BitMap(2 * rd.numPosRoots());
   if (not simpleImaginary.empty()) {
     std::vector<matrix::Vector<int> > coordinates;
     rd.toRootBasis(imaginaryList.begin(), imaginaryList.end(),
@@ -133,16 +139,19 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
     }
   }
   d_baseGrading = gradings::Grading(constants::lMask[simpleImaginary.size()]);
+}
 
+void Fiber::fillShifts(const rootdata::RootDatum& rd, const RootList& imaginaryList) {
   // the shifts of the gradings caused by the adjoint basis vectors
+  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
   std::vector<bitvector::BitVector<16> > imaginaryMod2, simpleImaginaryMod2;
   for (RootNbr r : imaginaryList)
     imaginaryMod2.push_back(bitvector::BitVector<16>(rd.root_expr(r)));
   for (RootNbr r : simpleImaginary)
     simpleImaginaryMod2.push_back(bitvector::BitVector<16>(rd.root_expr(r)));
-  for (std::size_t k = 0; k < adjointRank; ++k) {
+  for (std::size_t k = 0; k < d_adjointFiberGroup.dimension(); ++k) {
     const bitvector::BitVector<16> v = basisVector(d_adjointFiberGroup, k);
-    bitmap::BitMap shift(numRoots);
+    bitmap::BitMap shift(2 * rd.numPosRoots());
     for (std::size_t i = 0; i < imaginaryList.size(); ++i)
       if (imaginaryMod2[i].scalarProduct(v) != 0)
         shift.insert(imaginaryList[i]);
@@ -153,9 +162,14 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
         gradingShift.set(j);
     d_gradingShifts.push_back(gradingShift);
   }
+}
 
+void Fiber::fillFiberMap(const rootdata::RootDatum& rd) {
   // the map from the fiber group to the adjoint fiber group: a cocharacter
   // mod 2 goes to its pairings with the simple roots
+  const std::size_t semisimpleRank = rd.semisimpleRank();
+  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
+  const std::size_t fiberRank = d_fiberGroup.dimension();
   std::vector<bitvector::BitVector<16> > simpleRootMod2;
   for (std::size_t i = 0; i < semisimpleRank; ++i)
     simpleRootMod2.push_back(bitvector::BitVector<16>(rd.simpleRoot(i)));
@@ -169,69 +183,77 @@ Fiber::Fiber(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta)
     for (std::size_t i = 0; i < adjointRank; ++i)
       d_fiberMap.set(i, k, column[i]);
   }
+}
 
+void Fiber::fillWeakRealForms(const rootdata::RootDatum& rd) {
   // weak real forms: orbits of the imaginary Weyl group on the adjoint fiber
-  {
-    d_weakMask.resize(simpleImaginary.size());
-    for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
-      for (std::size_t k = 0; k < adjointRank; ++k)
-        if (d_gradingShifts[k].test(j))
-          d_weakMask[j].set(k);
-      bitvector::BitVector<16> mAlpha(semisimpleRank);
-      for (std::size_t i = 0; i < semisimpleRank; ++i)
-        mAlpha.set(i, rd.bracket(rd.simpleRootNumber(i), simpleImaginary[j]) % 2 != 0);
-      d_weakTranslation.push_back(toNumber(d_adjointFiberGroup.toBasis(mAlpha)));
-    }
-    d_weakReal = partition::orbits(FiberAction(d_baseGrading, d_weakMask, d_weakTranslation),
-                                   simpleImaginary.size(), std::size_t(1) << adjointRank);
+  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
+  const std::size_t semisimpleRank = rd.semisimpleRank();
+  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
+  d_weakMask.resize(simpleImaginary.size());
+  for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
+    for (std::size_t k = 0; k < adjointRank; ++k)
+      if (d_gradingShifts[k].test(j))
+        d_weakMask[j].set(k);
+    bitvector::BitVector<16> mAlpha(semisimpleRank);
+    for (std::size_t i = 0; i < semisimpleRank; ++i)
+      mAlpha.set(i, rd.bracket(rd.simpleRootNumber(i), simpleImaginary[j]) % 2 != 0);
+    d_weakTranslation.push_back(toNumber(d_adjointFiberGroup.toBasis(mAlpha)));
   }
+  d_weakReal = partition::orbits(FiberAction(d_baseGrading, d_weakMask, d_weakTranslation),
+                                 simpleImaginary.size(), std::size_t(1) << adjointRank);
+}
 
+void Fiber::fillSquareClasses() {
   // square classes: cosets of the image of the fiber map
-  {
-    bitvector::BitVectorList<16> standard;
-    bitvector::initBasis(standard, adjointRank);
-    const subquotient::Subquotient cosets(standard, d_fiberMap.image(), adjointRank);
-    std::vector<std::uint64_t> squareClass;
-    for (std::size_t w = 0; w < d_weakReal.classCount(); ++w)
-      squareClass.push_back(
-          toNumber(cosets.toBasis(toVector(d_weakReal.classRep(w), adjointRank))));
-    d_realFormPartition = partition::Partition(squareClass, tags::UnnormalizedTag());
-  }
+  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
+  bitvector::BitVectorList<16> standard;
+  bitvector::initBasis(standard, adjointRank);
+  const subquotient::Subquotient cosets(standard, d_fiberMap.image(), adjointRank);
+  std::vector<std::uint64_t> squareClass;
+  for (std::size_t w = 0; w < d_weakReal.classCount(); ++w)
+    squareClass.push_back(
+        toNumber(cosets.toBasis(toVector(d_weakReal.classRep(w), adjointRank))));
+  d_realFormPartition = partition::Partition(squareClass, tags::UnnormalizedTag());
+}
 
+void Fiber::fillStrongActions(const rootdata::RootDatum& rd) {
   // strong real forms of each square class: orbits on the fiber group, one
   // partition per square class, each built when asked for
-  {
-    std::vector<gradings::Grading> fiberShift;  // grading change of fiber basis vector i
+  const RootList& simpleImaginary = d_involutionData.imaginary_basis();
+  const std::size_t fiberRank = d_fiberGroup.dimension();
+  std::vector<gradings::Grading> fiberShift;  // grading change of fiber basis vector i
+  for (std::size_t i = 0; i < fiberRank; ++i)
+    fiberShift.push_back(bitvector::combination(d_gradingShifts, d_fiberMap.columns()[i]));
+  d_strongMask.resize(simpleImaginary.size());
+  for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
     for (std::size_t i = 0; i < fiberRank; ++i)
-      fiberShift.push_back(bitvector::combination(d_gradingShifts, d_fiberMap.columns()[i]));
-    d_strongMask.resize(simpleImaginary.size());
-    for (std::size_t j = 0; j < simpleImaginary.size(); ++j) {
-      for (std::size_t i = 0; i < fiberRank; ++i)
-        if (fiberShift[i].test(j))
-          d_strongMask[j].set(i);
-      d_strongTranslation.push_back(toNumber(
-          d_fiberGroup.toBasis(bitvector::BitVector<16>(rd.coroot(simpleImaginary[j])))));
-    }
-    d_strongReal.resize(d_realFormPartition.classCount());
+      if (fiberShift[i].test(j))
+        d_strongMask[j].set(i);
+    d_strongTranslation.push_back(toNumber(
+        d_fiberGroup.toBasis(bitvector::BitVector<16>(rd.coroot(simpleImaginary[j])))));
   }
+  d_strongReal.resize(d_realFormPartition.classCount());
+}
 
+void Fiber::fillStrongRealFormReps() {
   // a strong real form over each weak real form
-  {
-    std::vector<bitvector::BitVector<16> > columns;
-    for (std::size_t k = 0; k < fiberRank; ++k)
-      columns.push_back(d_fiberMap.column(k));
-    for (std::size_t w = 0; w < d_weakReal.classCount(); ++w) {
-      const std::size_t c = d_realFormPartition(w);
-      const unsigned long a = d_weakReal.classRep(d_realFormPartition.classRep(c));
-      const unsigned long b = d_weakReal.classRep(w);
-      bitvector::BitVector<16> x(fiberRank);
-      if (not bitvector::firstSolution(x, columns, toVector(a ^ b, adjointRank)))
-        throw std::logic_error(
-            "fiber: no strong real form lies over a weak real form of its square class");
-      d_strongRealFormReps.push_back(
-          StrongRealFormRep(static_cast<unsigned short>(toNumber(x)),
-                            static_cast<unsigned short>(c)));
-    }
+  const std::size_t adjointRank = d_adjointFiberGroup.dimension();
+  const std::size_t fiberRank = d_fiberGroup.dimension();
+  std::vector<bitvector::BitVector<16> > columns;
+  for (std::size_t k = 0; k < fiberRank; ++k)
+    columns.push_back(d_fiberMap.column(k));
+  for (std::size_t w = 0; w < d_weakReal.classCount(); ++w) {
+    const std::size_t c = d_realFormPartition(w);
+    const unsigned long a = d_weakReal.classRep(d_realFormPartition.classRep(c));
+    const unsigned long b = d_weakReal.classRep(w);
+    bitvector::BitVector<16> x(fiberRank);
+    if (not bitvector::firstSolution(x, columns, toVector(a ^ b, adjointRank)))
+      throw std::logic_error(
+          "fiber: no strong real form lies over a weak real form of its square class");
+    d_strongRealFormReps.push_back(
+        StrongRealFormRep(static_cast<unsigned short>(toNumber(x)),
+                          static_cast<unsigned short>(c)));
   }
 }
 
@@ -405,15 +427,6 @@ size::SizeType CartanClass::orbit_size(const rootdata::RootSystem& rs) const {
 InvolutionData::InvolutionData(const rootdata::RootSystem& rs, const RootList& images)
     : d_rootInvolution(rs.extend_to_roots(images)) {
   classify_roots(rs);
-}
-
-void InvolutionData::swap(InvolutionData& other) {
-  d_rootInvolution.swap(other.d_rootInvolution);
-  d_imaginary.swap(other.d_imaginary);
-  d_real.swap(other.d_real);
-  d_complex.swap(other.d_complex);
-  d_simpleImaginary.swap(other.d_simpleImaginary);
-  d_simpleReal.swap(other.d_simpleReal);
 }
 
 subquotient::Subspace Fiber::gradingGroup(const rootdata::RootSystem& rs) const {

@@ -66,7 +66,7 @@ class InvolutionData {
   // images (one per simple root of rs).
   InvolutionData(const rootdata::RootSystem& rs, const RootList& images);
 
-  void swap(InvolutionData& other);
+  void swap(InvolutionData& other) { std::swap(*this, other); }
 
   // theta as a permutation of the root numbers.
   const std::vector<RootNbr>& root_involution() const { return d_rootInvolution; }
@@ -179,6 +179,17 @@ class Fiber {
   std::vector<AdjointFiberElt> weakRealOrbit(std::size_t w) const;
   // The least adjoint fiber element of weak real form w.
   AdjointFiberElt weakRealRep(std::size_t w) const { return d_weakReal.classRep(w); }
+
+ private:
+  // The construction steps, in order; imaginaryList holds the imaginary
+  // roots in increasing order.
+  void fillBaseGrading(const rootdata::RootDatum& rd, const RootList& imaginaryList);
+  void fillShifts(const rootdata::RootDatum& rd, const RootList& imaginaryList);
+  void fillFiberMap(const rootdata::RootDatum& rd);
+  void fillWeakRealForms(const rootdata::RootDatum& rd);
+  void fillSquareClasses();
+  void fillStrongActions(const rootdata::RootDatum& rd);
+  void fillStrongRealFormReps();
 };
 
 // The bit set whose bit i is set when rl[i] lies in set; a root number at or

@@ -2,7 +2,7 @@
 #include "structure/complexredgp.h"
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "structure/basedtits.h"
@@ -23,7 +23,7 @@ bool oddPairing(TorusBits a, TorusBits b) { return a.scalarProduct(b) != 0; }
 
 }  // namespace
 
-ComplexReductiveGroup::C_info::C_info(const weyl::WeylElt& w) : tw(w), class_pt(nullptr) {}
+ComplexReductiveGroup::C_info::C_info(const weyl::WeylElt& w) : tw(w) {}
 
 ComplexReductiveGroup::ComplexReductiveGroup(const rootdata::RootDatum& rd,
                                              const matrix::Matrix<int>& theta)
@@ -42,11 +42,6 @@ ComplexReductiveGroup::ComplexReductiveGroup(const rootdata::RootDatum& rd,
   d_Cartan.push_back(C_info(weyl::Identity));
   d_classOf.emplace(weyl::Identity, 0);
   findTransitions(true);
-}
-
-ComplexReductiveGroup::~ComplexReductiveGroup() {
-  for (C_info& info : d_Cartan)
-    delete info.class_pt;
 }
 
 namespace {
@@ -74,14 +69,17 @@ void addTransition(std::vector<ComplexReductiveGroup::Transition>& list,
 }  // namespace
 
 void ComplexReductiveGroup::findTransitions(bool discover) {
+  findCayleyTransforms(discover);
+  findWord0();
+  findInverseCayleyTransforms();
+}
+
+void ComplexReductiveGroup::findCayleyTransforms(bool discover) {
   const tits::BasedTitsGroup bG(*this);
-  const tits::BasedTitsGroup dG(*this, tags::DualTag());
   const rootdata::RootSystem& rs = rootSystem();
   const GeneratorSet all = allGenerators(semisimpleRank());
-  const weyl::WeylElt& w0 = d_W.longest();
 
-  // Cayley transforms; d_Cartan grows during the loop: classes are read by
-  // index
+  // d_Cartan grows during the loop: classes are read by index
   for (CartanNbr i = 0; i < d_Cartan.size(); ++i) {
     const weyl::WeylElt tw_i = d_Cartan[i].tw;
     const cartanclass::InvolutionData id(*this, tw_i);
@@ -126,16 +124,22 @@ void ComplexReductiveGroup::findTransitions(bool discover) {
       addTransition(d_Cartan[i].up, d_Cartan[i].letters, k, v, word, word2, s, g);
     }
   }
+}
 
+void ComplexReductiveGroup::findWord0() {
   // the last class is the class of w0, which carries every dual real form
-  {
-    weyl::WeylElt tw = w0;
-    d_word0 = d_W.word(canonicalize(tw, all));
-    if (tw != d_Cartan.back().tw)
-      throw std::logic_error("the last Cartan class found is not the class of w0");
-  }
+  weyl::WeylElt tw = d_W.longest();
+  d_word0 = d_W.word(canonicalize(tw, allGenerators(semisimpleRank())));
+  if (tw != d_Cartan.back().tw)
+    throw std::logic_error("the last Cartan class found is not the class of w0");
+}
 
-  // inverse Cayley transforms
+void ComplexReductiveGroup::findInverseCayleyTransforms() {
+  const tits::BasedTitsGroup dG(*this, tags::DualTag());
+  const rootdata::RootSystem& rs = rootSystem();
+  const GeneratorSet all = allGenerators(semisimpleRank());
+  const weyl::WeylElt& w0 = d_W.longest();
+
   for (CartanNbr j = d_Cartan.size(); j-- > 0;) {
     const weyl::WeylElt tw_j = d_Cartan[j].tw;
     weyl::WeylElt dualInvolution = tw_j;
@@ -174,12 +178,37 @@ void ComplexReductiveGroup::findTransitions(bool discover) {
   }
 }
 
+std::vector<ComplexReductiveGroup::FormPart> ComplexReductiveGroup::startParts(
+    bool dual, RealFormNbr form, const tits::BasedTitsGroup& bG) const {
+  // at the start class the representative makes each twist-fixed simple root
+  // compact exactly when it is compact there (dual: then moved to the
+  // canonical involution of the class of w0)
+  const std::size_t numForms = dual ? numDualRealForms() : numRealForms();
+  const bool one = form < numForms;
+  const cartanclass::Fiber& F = dual ? d_dualFundamental : d_fundamental;
+  const rootdata::RootList simpleRoots = (dual ? d_dualRootDatum : d_rootDatum).simpleRootList();
+  std::vector<FormPart> result;
+  for (RealFormNbr k = one ? form : 0; k < (one ? form + 1 : numForms); ++k) {
+    TorusBits compact = cartanclass::restrictGrading(F.compactRoots(F.weakRealRep(k)), simpleRoots);
+    if (dual) {
+      tits::TitsElt b(tits::TorusPart(compact, semisimpleRank()), weyl::Identity);
+      bG.basedTwistedConjugate(b, d_word0);
+      compact = b.t().data();
+    }
+    result.push_back(FormPart{static_cast<std::uint32_t>(k),
+                              static_cast<std::uint32_t>(compact.to_ulong())});
+  }
+  return result;
+}
+
 template <typename Visit>
 void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region,
                                       RealFormNbr form, Visit visit) const {
-  const std::unique_ptr<const tits::BasedTitsGroup> based(
-      dual ? new tits::BasedTitsGroup(*this, tags::DualTag())
-           : new tits::BasedTitsGroup(*this));
+  std::optional<tits::BasedTitsGroup> based;
+  if (dual)
+    based.emplace(*this, tags::DualTag());
+  else
+    based.emplace(*this);
   const tits::BasedTitsGroup& bG = *based;
   const std::size_t r_s = semisimpleRank();
   const std::size_t numForms = dual ? numDualRealForms() : numRealForms();
@@ -191,25 +220,7 @@ void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region
   // the forms among them, while c waits for its turn
   std::vector<std::vector<FormPart>> parts(n);
   std::vector<bitmap::BitMap> attached(n);
-
-  // at the start class the representative makes each twist-fixed simple root
-  // compact exactly when it is compact there (dual: then moved to the
-  // canonical involution of the class of w0)
-  {
-    const cartanclass::Fiber& F = dual ? d_dualFundamental : d_fundamental;
-    const rootdata::RootList simpleRoots =
-        (dual ? d_dualRootDatum : d_rootDatum).simpleRootList();
-    for (RealFormNbr k = one ? form : 0; k < (one ? form + 1 : numForms); ++k) {
-      TorusBits compact = cartanclass::restrictGrading(F.compactRoots(F.weakRealRep(k)), simpleRoots);
-      if (dual) {
-        tits::TitsElt b(tits::TorusPart(compact, r_s), weyl::Identity);
-        bG.basedTwistedConjugate(b, d_word0);
-        compact = b.t().data();
-      }
-      parts[start].push_back(FormPart{static_cast<std::uint32_t>(k),
-                                      static_cast<std::uint32_t>(compact.to_ulong())});
-    }
-  }
+  parts[start] = startParts(dual, form, bG);
 
   for (CartanNbr step = 0; step < n; ++step) {
     const CartanNbr i = dual ? n - 1 - step : step;

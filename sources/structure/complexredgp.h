@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "structure/cartanclass.h"
@@ -34,6 +35,9 @@
 #include "utilities/setutils.h"
 
 namespace vorel {
+namespace tits {
+class BasedTitsGroup;
+}
 namespace complexredgp {
 
 typedef std::size_t CartanNbr;
@@ -69,7 +73,8 @@ class ComplexReductiveGroup {
     std::vector<Transition> up;           // through positive imaginary roots, in order
     std::vector<Transition> down;         // through positive real roots, in order
     std::vector<weyl::Generator> letters; // the words of the transitions
-    cartanclass::CartanClass* class_pt;   // built on request, owned by the group
+    // built on request, then owned by the group
+    mutable std::unique_ptr<cartanclass::CartanClass> class_pt;
     // per weak real form of the fiber (dual fiber), once asked for
     mutable std::vector<RealFormNbr> real_labels;
     mutable std::vector<RealFormNbr> dual_real_labels;
@@ -112,8 +117,6 @@ class ComplexReductiveGroup {
   ComplexReductiveGroup(const rootdata::RootDatum& rd, const matrix::Matrix<int>& theta);
   ComplexReductiveGroup(const ComplexReductiveGroup&) = delete;
   ComplexReductiveGroup& operator=(const ComplexReductiveGroup&) = delete;
-  // Deletes every class object that was built.
-  ~ComplexReductiveGroup();
 
   // Replaces tw by the canonical representative of its twisted conjugacy
   // class with respect to the generators in gens; returns c with
@@ -189,17 +192,19 @@ class ComplexReductiveGroup {
   // numbers. Builds no class object and keeps no reference to G.
   ComplexReductiveGroup(const ComplexReductiveGroup& G, tags::DualTag);
 
-  // The class object of class c, built by add_Cartan on first request.
-  const cartanclass::CartanClass& cartan(CartanNbr c);
+  // The class object of class c, built by add_Cartan on first request. The
+  // class objects are a cache: building one changes no answer, so the
+  // queries that build them are const.
+  const cartanclass::CartanClass& cartan(CartanNbr c) const;
   // Builds the class object of class c, whose real and dual real labels
   // are computed when first asked for; nothing when it exists. Propagates std::runtime_error
   // "Representative of impossible grading requested".
-  void add_Cartan(CartanNbr c);
+  void add_Cartan(CartanNbr c) const;
   // Fill the real (dual real) labels of class c, whose object must exist:
   // label j is the group's (dual) real form that weak real form j of the
   // class's fiber (dual fiber) stands for.
-  void map_real_forms(CartanNbr c);
-  void map_dual_real_forms(CartanNbr c);
+  void map_real_forms(CartanNbr c) const;
+  void map_dual_real_forms(CartanNbr c) const;
 
   // The classes that carry real form rf (dual real form drf), a set of
   // capacity the number of classes; computed on the first request and kept.
@@ -209,21 +214,21 @@ class ComplexReductiveGroup {
   // twisted involution of class c. Builds the class object when missing.
   // Throws std::logic_error when c does not carry rf (drf); so do the sizes
   // below for such a class.
-  std::uint64_t fiberSize(RealFormNbr rf, CartanNbr c);
-  std::uint64_t dualFiberSize(RealFormNbr drf, CartanNbr c);
+  std::uint64_t fiberSize(RealFormNbr rf, CartanNbr c) const;
+  std::uint64_t dualFiberSize(RealFormNbr drf, CartanNbr c) const;
   // The size of the KGB set of rf over the classes in cartans, which must all
   // carry rf: the sum of orbit size times fiberSize.
-  std::uint64_t KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans);
+  std::uint64_t KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans) const;
   // The size of the block of rf and drf over cartans, whose classes must
   // carry both: the sum of orbit size times both fiber sizes.
-  std::uint64_t block_size(RealFormNbr rf, RealFormNbr drf, const bitmap::BitMap& cartans);
+  std::uint64_t block_size(RealFormNbr rf, RealFormNbr drf, const bitmap::BitMap& cartans) const;
   // The number of twisted involutions in the classes of cartans (in all
   // classes).
-  std::uint64_t numInvolutions(const bitmap::BitMap& cartans);
-  std::uint64_t numInvolutions();
+  std::uint64_t numInvolutions(const bitmap::BitMap& cartans) const;
+  std::uint64_t numInvolutions() const;
   // The positive roots that are noncompact for real form rf on class c
   // (capacity 2N); c must carry rf.
-  bitmap::BitMap noncompactPosRootSet(RealFormNbr rf, CartanNbr c);
+  bitmap::BitMap noncompactPosRootSet(RealFormNbr rf, CartanNbr c) const;
 
  private:
   // Finds the transitions of every class in order, the Cayley transforms
@@ -231,6 +236,12 @@ class ComplexReductiveGroup {
   // appended and the Cayley predecessors recorded; otherwise every class
   // reached must exist already.
   void findTransitions(bool discover);
+  // Its steps: the Cayley transforms out of every class (discovering the
+  // classes when discover is set), the word d_word0 (checking that the last
+  // class is the class of w0), the inverse Cayley transforms.
+  void findCayleyTransforms(bool discover);
+  void findWord0();
+  void findInverseCayleyTransforms();
   // The torus parts of the forms carried by the classes, moved from the
   // fundamental class up through Cayley transforms (dual: from the last
   // class down through inverse Cayley transforms), a form being attached to
@@ -242,6 +253,11 @@ class ComplexReductiveGroup {
   template <typename Visit>
   void propagate(bool dual, const std::vector<bool>& region, RealFormNbr form,
                  Visit visit) const;
+  // The parts at the start class of propagate: the fundamental class (dual:
+  // the last class), for form only when it is in range; bG is the based Tits
+  // group (dual: of the dual) that propagate uses.
+  std::vector<FormPart> startParts(bool dual, RealFormNbr form,
+                                   const tits::BasedTitsGroup& bG) const;
   // The classes below c (dual: above c), c included.
   std::vector<bool> closure(CartanNbr c, bool dual) const;
   // The torus parts of the forms (dual: dual forms) carried by class c.

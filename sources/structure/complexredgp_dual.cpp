@@ -85,17 +85,17 @@ ComplexReductiveGroup::ComplexReductiveGroup(const ComplexReductiveGroup& G, tag
   findTransitions(false);
 }
 
-const cartanclass::CartanClass& ComplexReductiveGroup::cartan(CartanNbr c) {
+const cartanclass::CartanClass& ComplexReductiveGroup::cartan(CartanNbr c) const {
   if (d_Cartan[c].class_pt == nullptr)
     add_Cartan(c);
   return *d_Cartan[c].class_pt;
 }
 
-void ComplexReductiveGroup::add_Cartan(CartanNbr c) {
+void ComplexReductiveGroup::add_Cartan(CartanNbr c) const {
   if (d_Cartan[c].class_pt != nullptr)
     return;
-  d_Cartan[c].class_pt = new cartanclass::CartanClass(d_rootDatum, d_dualRootDatum,
-                                                       involutionMatrix(d_Cartan[c].tw));
+  d_Cartan[c].class_pt = std::make_unique<cartanclass::CartanClass>(
+      d_rootDatum, d_dualRootDatum, involutionMatrix(d_Cartan[c].tw));
 }
 
 const std::vector<RealFormNbr>& ComplexReductiveGroup::real_labels(CartanNbr c) const {
@@ -132,13 +132,13 @@ void ComplexReductiveGroup::dualRealLabels(std::vector<RealFormNbr>& labels, Car
   labelForms(labels, dG, F, parts(c, true), dualInvolution, semisimpleRank());
 }
 
-void ComplexReductiveGroup::map_real_forms(CartanNbr c) {
+void ComplexReductiveGroup::map_real_forms(CartanNbr c) const {
   std::vector<RealFormNbr> labels;
   realLabels(labels, c, d_Cartan[c].class_pt->fiber());
   d_Cartan[c].real_labels.swap(labels);
 }
 
-void ComplexReductiveGroup::map_dual_real_forms(CartanNbr c) {
+void ComplexReductiveGroup::map_dual_real_forms(CartanNbr c) const {
   std::vector<RealFormNbr> labels;
   dualRealLabels(labels, c, d_Cartan[c].class_pt->dualFiber());
   d_Cartan[c].dual_real_labels.swap(labels);
@@ -156,17 +156,17 @@ std::uint64_t strongClassSize(const cartanclass::Fiber& F, std::size_t k) {
 
 }  // namespace
 
-std::uint64_t ComplexReductiveGroup::fiberSize(RealFormNbr rf, CartanNbr c) {
+std::uint64_t ComplexReductiveGroup::fiberSize(RealFormNbr rf, CartanNbr c) const {
   const cartanclass::CartanClass& cc = cartan(c);
   return strongClassSize(cc.fiber(), labelPosition(real_labels(c), rf));
 }
 
-std::uint64_t ComplexReductiveGroup::dualFiberSize(RealFormNbr drf, CartanNbr c) {
+std::uint64_t ComplexReductiveGroup::dualFiberSize(RealFormNbr drf, CartanNbr c) const {
   const cartanclass::CartanClass& cc = cartan(c);
   return strongClassSize(cc.dualFiber(), labelPosition(dual_real_labels(c), drf));
 }
 
-std::uint64_t ComplexReductiveGroup::KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans) {
+std::uint64_t ComplexReductiveGroup::KGB_size(RealFormNbr rf, const bitmap::BitMap& cartans) const {
   std::uint64_t result = 0;
   for (bitmap::BitMap::iterator it = cartans.begin(); it(); ++it)
     result += cartan(*it).orbitSize().toUlong() * fiberSize(rf, *it);
@@ -174,27 +174,27 @@ std::uint64_t ComplexReductiveGroup::KGB_size(RealFormNbr rf, const bitmap::BitM
 }
 
 std::uint64_t ComplexReductiveGroup::block_size(RealFormNbr rf, RealFormNbr drf,
-                                                const bitmap::BitMap& cartans) {
+                                                const bitmap::BitMap& cartans) const {
   std::uint64_t result = 0;
   for (bitmap::BitMap::iterator it = cartans.begin(); it(); ++it)
     result += cartan(*it).orbitSize().toUlong() * fiberSize(rf, *it) * dualFiberSize(drf, *it);
   return result;
 }
 
-std::uint64_t ComplexReductiveGroup::numInvolutions(const bitmap::BitMap& cartans) {
+std::uint64_t ComplexReductiveGroup::numInvolutions(const bitmap::BitMap& cartans) const {
   std::uint64_t result = 0;
   for (bitmap::BitMap::iterator it = cartans.begin(); it(); ++it)
     result += cartan(*it).orbitSize().toUlong();
   return result;
 }
 
-std::uint64_t ComplexReductiveGroup::numInvolutions() {
+std::uint64_t ComplexReductiveGroup::numInvolutions() const {
   bitmap::BitMap all(d_Cartan.size());
   all.fill();
   return numInvolutions(all);
 }
 
-bitmap::BitMap ComplexReductiveGroup::noncompactPosRootSet(RealFormNbr rf, CartanNbr c) {
+bitmap::BitMap ComplexReductiveGroup::noncompactPosRootSet(RealFormNbr rf, CartanNbr c) const {
   const cartanclass::Fiber& F = cartan(c).fiber();
   const std::size_t k = labelPosition(real_labels(c), rf);
   bitmap::BitMap result = F.noncompactRoots(F.weakRealRep(k));

@@ -41,7 +41,7 @@ EnrichedTitsGroup EnrichedTitsGroup::for_square_class(const realredgp::RealReduc
   return EnrichedTitsGroup(G_R, G_R.complexGroup().fundamental());
 }
 
-TitsElt EnrichedTitsGroup::naive_seed(complexredgp::ComplexReductiveGroup& G,
+TitsElt EnrichedTitsGroup::naive_seed(const complexredgp::ComplexReductiveGroup& G,
                                       complexredgp::RealFormNbr rf,
                                       complexredgp::CartanNbr c) const {
   const cartanclass::Fiber& F = G.cartan(c).fiber();
@@ -49,7 +49,7 @@ TitsElt EnrichedTitsGroup::naive_seed(complexredgp::ComplexReductiveGroup& G,
   return TitsElt(F.fiberGroup().fromBasis(rep.first), G.involution_of_Cartan(c));
 }
 
-TitsElt EnrichedTitsGroup::grading_seed(complexredgp::ComplexReductiveGroup& G,
+TitsElt EnrichedTitsGroup::grading_seed(const complexredgp::ComplexReductiveGroup& G,
                                         complexredgp::RealFormNbr rf,
                                         complexredgp::CartanNbr c) const {
   const cartanclass::Fiber& F = G.cartan(c).fiber();

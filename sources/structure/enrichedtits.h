@@ -44,14 +44,14 @@ class EnrichedTitsGroup : public BasedTitsGroup {
   // c with the lifted torus part of rf's strong representative in the fiber
   // of c. Builds the class object when missing. Throws std::logic_error
   // when c does not carry rf.
-  TitsElt naive_seed(complexredgp::ComplexReductiveGroup& G, complexredgp::RealFormNbr rf,
+  TitsElt naive_seed(const complexredgp::ComplexReductiveGroup& G, complexredgp::RealFormNbr rf,
                      complexredgp::CartanNbr c) const;
   // A seed on class c for real form rf: over the canonical twisted
   // involution of c, a torus part solving the strong involution condition
   // and giving the simple imaginary roots the grading of rf on c (torus part
   // 0 when that system has no solution). Builds the class object when
   // missing. Throws std::logic_error when c does not carry rf.
-  TitsElt grading_seed(complexredgp::ComplexReductiveGroup& G, complexredgp::RealFormNbr rf,
+  TitsElt grading_seed(const complexredgp::ComplexReductiveGroup& G, complexredgp::RealFormNbr rf,
                        complexredgp::CartanNbr c) const;
   // A seed on class c for the real form of the strong representative held
   // here (rf is not read): a fiber element of the representative's strong

@@ -34,11 +34,5 @@ PreRootDatum::PreRootDatum(const lietype::LieType& type,
   }
 }
 
-void PreRootDatum::swap(PreRootDatum& other) {
-  d_roots.swap(other.d_roots);
-  d_coroots.swap(other.d_coroots);
-  std::swap(d_rank, other.d_rank);
-}
-
 }  // namespace prerootdata
 }  // namespace vorel

@@ -5,6 +5,7 @@
 #define VOREL_STRUCTURE_PREROOTDATA_H
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "structure/lietype.h"
@@ -39,7 +40,7 @@ class PreRootDatum {
   std::size_t rank() const { return d_rank; }
   std::size_t semisimple_rank() const { return d_roots.size(); }
 
-  void swap(PreRootDatum& other);
+  void swap(PreRootDatum& other) { std::swap(*this, other); }
 };
 
 }  // namespace prerootdata

@@ -40,32 +40,42 @@ bool RootSystem::root_compare::operator()(const Byte_vector& a, const Byte_vecto
 }
 
 std::size_t RootSystem::lookupPositive(const Byte_vector& v) const {
-  if (by_coordinates.empty()) {
+  if (d_byCoordinates.empty()) {
     std::vector<root_info>::const_iterator it =
-        std::lower_bound(ri.begin(), ri.end(), v,
+        std::lower_bound(d_info.begin(), d_info.end(), v,
                          [](const root_info& x, const Byte_vector& y) { return listOrder(x.root, y); });
-    if (it != ri.end() && it->root == v)
-      return it - ri.begin();
-    return ri.size();
+    if (it != d_info.end() && it->root == v)
+      return it - d_info.begin();
+    return d_info.size();
   }
   std::vector<std::size_t>::const_iterator it = std::lower_bound(
-      by_coordinates.begin(), by_coordinates.end(), v,
-      [this](std::size_t x, const Byte_vector& y) { return listOrder(ri[x].root, y); });
-  if (it != by_coordinates.end() && ri[*it].root == v)
+      d_byCoordinates.begin(), d_byCoordinates.end(), v,
+      [this](std::size_t x, const Byte_vector& y) { return listOrder(d_info[x].root, y); });
+  if (it != d_byCoordinates.end() && d_info[*it].root == v)
     return *it;
-  return ri.size();
+  return d_info.size();
 }
 
-RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk * rk) {
-  const std::size_t r = rk;
+RootSystem::RootSystem(const matrix::Matrix<int>& M)
+    : d_rank(M.numRows()), d_Cmat(d_rank * d_rank) {
+  const std::size_t r = d_rank;
   for (std::size_t i = 0; i < r; ++i)
     for (std::size_t j = 0; j < r; ++j)
-      Cmat[i * r + j] = static_cast<signed char>(M(i, j));
+      d_Cmat[i * r + j] = static_cast<signed char>(M(i, j));
   if (r == 0)
     return;
 
+  std::vector<std::vector<std::size_t> > link;
+  fillPositiveRoots(link);
+  fillCoroots(link);
+  fillSimpleReflections(link);
+  fillReflections(link);
+}
+
+void RootSystem::fillPositiveRoots(std::vector<std::vector<std::size_t> >& link) {
   // 1. Positive roots, level by level; link[i][k] is the positive root
   // s_k(root i), or i itself when s_k fixes it or it is alpha_k.
+  const std::size_t r = d_rank;
   typedef std::set<Byte_vector, root_compare> Level;
   std::vector<Level> level(4 * r + 2);
   for (std::size_t i = 0; i < r; ++i) {
@@ -73,11 +83,10 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
     e[i] = 1;
     level[1].insert(e);
   }
-  std::vector<std::vector<std::size_t> > link;
   for (std::size_t h = 1; h < level.size() && !level[h].empty(); ++h) {
     for (const Byte_vector& b : level[h]) {
-      const std::size_t index = ri.size();
-      ri.push_back(root_info(b));
+      const std::size_t index = d_info.size();
+      d_info.push_back(root_info(b));
       link.push_back(std::vector<std::size_t>(r, Undefined));
       for (std::size_t k = 0; k < r; ++k) {
         int c = 0;  // <b, alpha_k coroot>
@@ -86,14 +95,14 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
         if (c == 0) {
           link[index][k] = index;
         } else if (c < 0) {
-          ri[index].ascents.set(k);
+          d_info[index].ascents.set(k);
           Byte_vector v = b;
           v[k] = static_cast<signed char>(v[k] - c);
           if (h - c >= level.size())
             level.resize(h - c + 1);
           level[h - c].insert(v);
         } else {
-          ri[index].descents.set(k);
+          d_info[index].descents.set(k);
           if (h == 1) {
             link[index][k] = index;
           } else {
@@ -109,25 +118,32 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
     }
     level[h].clear();
   }
-  const std::size_t p = ri.size();
+}
 
+void RootSystem::fillCoroots(const std::vector<std::vector<std::size_t> >& link) {
   // 2. Coroots: s_d applied to the coroot of the lower root s_d(root).
+  const std::size_t r = d_rank;
+  const std::size_t p = d_info.size();
   for (std::size_t i = 0; i < r; ++i)
-    ri[i].dual[i] = 1;
+    d_info[i].dual[i] = 1;
   for (std::size_t i = r; i < p; ++i) {
-    const std::size_t d = ri[i].descents.firstBit();
+    const std::size_t d = d_info[i].descents.firstBit();
     const std::size_t q = link[i][d];
-    ri[i].dual = ri[q].dual;
+    d_info[i].dual = d_info[q].dual;
     int pairing = 0;  // <alpha_d, coroot of q>
     for (std::size_t l = 0; l < r; ++l)
-      pairing += cartan(d, l) * ri[q].dual[l];
-    ri[i].dual[d] = static_cast<signed char>(ri[i].dual[d] - pairing);
+      pairing += cartan(d, l) * d_info[q].dual[l];
+    d_info[i].dual[d] = static_cast<signed char>(d_info[i].dual[d] - pairing);
   }
+}
 
+void RootSystem::fillSimpleReflections(const std::vector<std::vector<std::size_t> >& link) {
   // 3. Reflections in the simple roots.
-  root_perm.assign(p, setutils::Permutation(2 * p));
+  const std::size_t r = d_rank;
+  const std::size_t p = d_info.size();
+  d_perm.assign(p, setutils::Permutation(2 * p));
   for (std::size_t l = 0; l < r; ++l) {
-    setutils::Permutation& perm = root_perm[l];
+    setutils::Permutation& perm = d_perm[l];
     for (std::size_t m = 0; m < p; ++m) {
       if (m == l) {
         perm[p + l] = p - 1 - l;
@@ -139,49 +155,55 @@ RootSystem::RootSystem(const matrix::Matrix<int>& M) : rk(M.numRows()), Cmat(rk 
       }
     }
   }
+}
 
+void RootSystem::fillReflections(const std::vector<std::vector<std::size_t> >& link) {
   // 4. Reflections in the other positive roots: s_d s_q s_d.
+  const std::size_t r = d_rank;
+  const std::size_t p = d_info.size();
   for (std::size_t i = r; i < p; ++i) {
-    const std::size_t d = ri[i].descents.firstBit();
-    const setutils::Permutation& sd = root_perm[d];
-    const setutils::Permutation& sq = root_perm[link[i][d]];
-    setutils::Permutation& perm = root_perm[i];
+    const std::size_t d = d_info[i].descents.firstBit();
+    const setutils::Permutation& sd = d_perm[d];
+    const setutils::Permutation& sq = d_perm[link[i][d]];
+    setutils::Permutation& perm = d_perm[i];
     for (std::size_t n = 0; n < 2 * p; ++n)
       perm[n] = sd[sq[sd[n]]];
   }
 }
 
 RootSystem::RootSystem(const RootSystem& rs, tags::DualTag)
-    : rk(rs.rk), Cmat(rs.Cmat), ri(rs.ri), root_perm(rs.root_perm) {
+    : d_rank(rs.d_rank), d_Cmat(rs.d_Cmat), d_info(rs.d_info), d_perm(rs.d_perm) {
   bool changed = false;
-  for (std::size_t i = 0; i < rk; ++i)
-    for (std::size_t j = 0; j < rk; ++j) {
-      Cmat[i * rk + j] = rs.Cmat[j * rk + i];
-      changed = changed || Cmat[i * rk + j] != rs.Cmat[i * rk + j];
+  for (std::size_t i = 0; i < d_rank; ++i)
+    for (std::size_t j = 0; j < d_rank; ++j) {
+      d_Cmat[i * d_rank + j] = rs.d_Cmat[j * d_rank + i];
+      changed = changed || d_Cmat[i * d_rank + j] != rs.d_Cmat[i * d_rank + j];
     }
   if (changed) {
-    for (root_info& info : ri)
+    for (root_info& info : d_info)
       info.root.swap(info.dual);
     // the coroot coordinates are not in list order: index them for lookups
-    by_coordinates.resize(ri.size());
-    for (std::size_t i = 0; i < ri.size(); ++i)
-      by_coordinates[i] = i;
-    std::sort(by_coordinates.begin(), by_coordinates.end(),
-              [this](std::size_t a, std::size_t b) { return listOrder(ri[a].root, ri[b].root); });
+    d_byCoordinates.resize(d_info.size());
+    for (std::size_t i = 0; i < d_info.size(); ++i)
+      d_byCoordinates[i] = i;
+    std::sort(d_byCoordinates.begin(), d_byCoordinates.end(),
+              [this](std::size_t a, std::size_t b) {
+                return listOrder(d_info[a].root, d_info[b].root);
+              });
   }
 }
 
 void RootSystem::swap(RootSystem& other) {
-  std::swap(rk, other.rk);
-  Cmat.swap(other.Cmat);
-  ri.swap(other.ri);
-  root_perm.swap(other.root_perm);
-  by_coordinates.swap(other.by_coordinates);
+  std::swap(d_rank, other.d_rank);
+  d_Cmat.swap(other.d_Cmat);
+  d_info.swap(other.d_info);
+  d_perm.swap(other.d_perm);
+  d_byCoordinates.swap(other.d_byCoordinates);
 }
 
 RootList RootSystem::simpleRootList() const {
-  RootList result(rk);
-  for (std::size_t i = 0; i < rk; ++i)
+  RootList result(d_rank);
+  for (std::size_t i = 0; i < d_rank; ++i)
     result[i] = simpleRootNumber(i);
   return result;
 }
@@ -193,7 +215,7 @@ RootSet RootSystem::posRootSet() const {
 }
 
 LatticeElt RootSystem::root_expr(RootNbr n) const {
-  const Byte_vector& v = ri[abs(n)].root;
+  const Byte_vector& v = d_info[abs(n)].root;
   LatticeElt result(v.begin(), v.end());
   if (!isPositiveRoot(n))
     result = -result;
@@ -201,7 +223,7 @@ LatticeElt RootSystem::root_expr(RootNbr n) const {
 }
 
 LatticeElt RootSystem::coroot_expr(RootNbr n) const {
-  const Byte_vector& v = ri[abs(n)].dual;
+  const Byte_vector& v = d_info[abs(n)].dual;
   LatticeElt result(v.begin(), v.end());
   if (!isPositiveRoot(n))
     result = -result;
@@ -211,14 +233,14 @@ LatticeElt RootSystem::coroot_expr(RootNbr n) const {
 int RootSystem::bracket(RootNbr a, RootNbr b) const {
   if (rootReflection(a)[b] == b)
     return 0;
-  const Byte_vector& x = ri[abs(a)].root;
-  const Byte_vector& y = ri[abs(b)].dual;
+  const Byte_vector& x = d_info[abs(a)].root;
+  const Byte_vector& y = d_info[abs(b)].dual;
   int sum = 0;
-  for (std::size_t i = 0; i < rk; ++i) {
+  for (std::size_t i = 0; i < d_rank; ++i) {
     if (x[i] == 0)
       continue;
     int row = 0;
-    for (std::size_t j = 0; j < rk; ++j)
+    for (std::size_t j = 0; j < d_rank; ++j)
       row += cartan(i, j) * y[j];
     sum += x[i] * row;
   }
@@ -226,9 +248,9 @@ int RootSystem::bracket(RootNbr a, RootNbr b) const {
 }
 
 matrix::Matrix<int> RootSystem::cartanMatrix() const {
-  matrix::Matrix<int> result(rk, rk);
-  for (std::size_t i = 0; i < rk; ++i)
-    for (std::size_t j = 0; j < rk; ++j)
+  matrix::Matrix<int> result(d_rank, d_rank);
+  for (std::size_t i = 0; i < d_rank; ++i)
+    for (std::size_t j = 0; j < d_rank; ++j)
       result(i, j) = cartan(i, j);
   return result;
 }
@@ -246,19 +268,19 @@ lietype::LieType RootSystem::Lie_type(const RootList& l) const {
 }
 
 bool RootSystem::sumIsRoot(RootNbr a, RootNbr b, RootNbr& c) const {
-  const Byte_vector& x = ri[abs(a)].root;
-  const Byte_vector& y = ri[abs(b)].root;
-  Byte_vector v(rk);
+  const Byte_vector& x = d_info[abs(a)].root;
+  const Byte_vector& y = d_info[abs(b)].root;
+  Byte_vector v(d_rank);
   bool positive;
   if (isPositiveRoot(a) == isPositiveRoot(b)) {
-    for (std::size_t i = 0; i < rk; ++i)
+    for (std::size_t i = 0; i < d_rank; ++i)
       v[i] = static_cast<signed char>(x[i] + y[i]);
     positive = isPositiveRoot(a);
   } else {
     const bool xLarger = !root_compare()(x, y);  // x when they are equal
     const Byte_vector& L = xLarger ? x : y;
     const Byte_vector& S = xLarger ? y : x;
-    for (std::size_t i = 0; i < rk; ++i)
+    for (std::size_t i = 0; i < d_rank; ++i)
       v[i] = static_cast<signed char>(L[i] - S[i]);
     positive = isPositiveRoot(xLarger ? a : b);
   }
@@ -286,13 +308,13 @@ weyl::WeylWord RootSystem::reflectionWord(RootNbr n) const {
 RootList RootSystem::high_roots() const {
   RootList result;
   for (std::size_t i = numPosRoots(); i-- > 0;) {
-    if (ri[i].ascents.any())
+    if (d_info[i].ascents.any())
       continue;
     // a dominant root is highest when no simple root can be added to it (in
     // B, C, F and G the highest short root is dominant too)
     bool highest = true;
-    for (std::size_t k = 0; k < rk && highest; ++k) {
-      Byte_vector v = ri[i].root;
+    for (std::size_t k = 0; k < d_rank && highest; ++k) {
+      Byte_vector v = d_info[i].root;
       ++v[k];
       highest = lookupPositive(v) == numPosRoots();
     }
@@ -305,11 +327,11 @@ RootList RootSystem::high_roots() const {
 setutils::Permutation RootSystem::extend_to_roots(const RootList& images) const {
   const std::size_t p = numPosRoots();
   setutils::Permutation result(2 * p);
-  for (std::size_t i = 0; i < rk; ++i)
+  for (std::size_t i = 0; i < d_rank; ++i)
     result[p + i] = images[i];
-  for (std::size_t i = rk; i < p; ++i) {
-    const std::size_t d = ri[i].descents.firstBit();
-    const RootNbr lower = root_perm[d][p + i];  // s_d(root), a lower positive root
+  for (std::size_t i = d_rank; i < p; ++i) {
+    const std::size_t d = d_info[i].descents.firstBit();
+    const RootNbr lower = d_perm[d][p + i];  // s_d(root), a lower positive root
     result[p + i] = reflected(result[lower], images[d]);
   }
   for (std::size_t n = 0; n < p; ++n)
@@ -318,8 +340,8 @@ setutils::Permutation RootSystem::extend_to_roots(const RootList& images) const 
 }
 
 setutils::Permutation RootSystem::root_permutation(const setutils::Permutation& pi) const {
-  RootList images(rk);
-  for (std::size_t i = 0; i < rk; ++i)
+  RootList images(d_rank);
+  for (std::size_t i = 0; i < d_rank; ++i)
     images[i] = simpleRootNumber(pi[i]);
   return extend_to_roots(images);
 }

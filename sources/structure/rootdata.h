@@ -67,17 +67,24 @@ class RootSystem {
   };
 
  private:
-  std::size_t rk;                               // rank r
-  std::vector<signed char> Cmat;                // r x r Cartan matrix, row-major
-  std::vector<root_info> ri;                    // the positive roots
-  std::vector<setutils::Permutation> root_perm; // reflection of each positive root
-  // The positive roots by their coordinates in list order, when ri itself is
-  // not in that order (a dual system keeps the numbering of the original);
-  // empty when ri is sorted.
-  std::vector<std::size_t> by_coordinates;
+  std::size_t d_rank;                         // rank r
+  std::vector<signed char> d_Cmat;            // r x r Cartan matrix, row-major
+  std::vector<root_info> d_info;              // the positive roots
+  std::vector<setutils::Permutation> d_perm;  // reflection of each positive root
+  // The positive roots by their coordinates in list order, when d_info
+  // itself is not in that order (a dual system keeps the numbering of the
+  // original); empty when d_info is sorted.
+  std::vector<std::size_t> d_byCoordinates;
 
   // The index of the positive root with coordinates v, or numPosRoots().
   std::size_t lookupPositive(const Byte_vector& v) const;
+  // The construction steps from the Cartan matrix, in order. link[i][k] is
+  // the positive root s_k(root i), or i itself when s_k fixes it or it is
+  // alpha_k; the first step fills it.
+  void fillPositiveRoots(std::vector<std::vector<std::size_t> >& link);
+  void fillCoroots(const std::vector<std::vector<std::size_t> >& link);
+  void fillSimpleReflections(const std::vector<std::vector<std::size_t> >& link);
+  void fillReflections(const std::vector<std::vector<std::size_t> >& link);
 
  public:
   // The root system of a Cartan matrix M of finite type, entry (i, j) =
@@ -90,40 +97,42 @@ class RootSystem {
 
   void swap(RootSystem& other);
 
-  std::size_t rank() const { return rk; }
-  std::size_t numPosRoots() const { return ri.size(); }
-  std::size_t numRoots() const { return 2 * ri.size(); }
+  std::size_t rank() const { return d_rank; }
+  std::size_t numPosRoots() const { return d_info.size(); }
+  std::size_t numRoots() const { return 2 * d_info.size(); }
 
-  bool isPositiveRoot(RootNbr n) const { return n >= ri.size(); }
-  bool isSimpleRoot(RootNbr n) const { return n >= ri.size() && n < ri.size() + rk; }
-  RootNbr minusRoot(RootNbr n) const { return 2 * ri.size() - 1 - n; }
-  RootNbr simpleRootNumber(std::size_t i) const { return ri.size() + i; }
+  bool isPositiveRoot(RootNbr n) const { return n >= d_info.size(); }
+  bool isSimpleRoot(RootNbr n) const { return n >= d_info.size() && n < d_info.size() + d_rank; }
+  RootNbr minusRoot(RootNbr n) const { return 2 * d_info.size() - 1 - n; }
+  RootNbr simpleRootNumber(std::size_t i) const { return d_info.size() + i; }
   // The index (0 .. p-1) of the positive root among +n, -n.
-  std::size_t abs(RootNbr n) const { return n >= ri.size() ? n - ri.size() : ri.size() - 1 - n; }
+  std::size_t abs(RootNbr n) const {
+    return n >= d_info.size() ? n - d_info.size() : d_info.size() - 1 - n;
+  }
   // The simple root index of a simple root number.
-  std::size_t simpleRootIndex(RootNbr n) const { return n - ri.size(); }
+  std::size_t simpleRootIndex(RootNbr n) const { return n - d_info.size(); }
 
   // Entry (i, j) of the Cartan matrix.
-  int cartan(std::size_t i, std::size_t j) const { return Cmat[i * rk + j]; }
+  int cartan(std::size_t i, std::size_t j) const { return d_Cmat[i * d_rank + j]; }
 
   // Descents and ascents of root n; for a negative root those of its
   // positive root exchanged.
   RankFlags rootDescents(RootNbr n) const {
-    return isPositiveRoot(n) ? ri[n - ri.size()].descents : ri[abs(n)].ascents;
+    return isPositiveRoot(n) ? d_info[n - d_info.size()].descents : d_info[abs(n)].ascents;
   }
   RankFlags rootAscents(RootNbr n) const {
-    return isPositiveRoot(n) ? ri[n - ri.size()].ascents : ri[abs(n)].descents;
+    return isPositiveRoot(n) ? d_info[n - d_info.size()].ascents : d_info[abs(n)].descents;
   }
   // The lowest descent of root n.
   std::size_t firstDescent(RootNbr n) const { return rootDescents(n).firstBit(); }
 
   // The permutation of all root numbers induced by the reflection in root n
   // (s_n = s_-n); entry m is the number of s_n(root m).
-  const setutils::Permutation& rootReflection(RootNbr n) const { return root_perm[abs(n)]; }
+  const setutils::Permutation& rootReflection(RootNbr n) const { return d_perm[abs(n)]; }
   // The number of s_n(root m), one table look-up.
-  RootNbr reflected(RootNbr m, RootNbr n) const { return root_perm[abs(n)][m]; }
+  RootNbr reflected(RootNbr m, RootNbr n) const { return d_perm[abs(n)][m]; }
   // The number of s_i(root m) for simple root index i.
-  RootNbr simpleReflected(RootNbr m, std::size_t i) const { return root_perm[i][m]; }
+  RootNbr simpleReflected(RootNbr m, std::size_t i) const { return d_perm[i][m]; }
 
   // The simple root numbers p .. p+r-1.
   RootList simpleRootList() const;
@@ -134,8 +143,8 @@ class RootSystem {
   // coroots), negated for a negative root.
   LatticeElt root_expr(RootNbr n) const;
   LatticeElt coroot_expr(RootNbr n) const;
-  const Byte_vector& posRootCoordinates(std::size_t i) const { return ri[i].root; }
-  const Byte_vector& posCorootCoordinates(std::size_t i) const { return ri[i].dual; }
+  const Byte_vector& posRootCoordinates(std::size_t i) const { return d_info[i].root; }
+  const Byte_vector& posCorootCoordinates(std::size_t i) const { return d_info[i].dual; }
 
   // The pairing <root a, coroot of root b>.
   int bracket(RootNbr a, RootNbr b) const;

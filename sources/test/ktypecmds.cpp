@@ -35,7 +35,7 @@ using standardrepk::StandardRepK;
 
 // The KGB set of the real form over the Cartan classes it carries.
 std::unique_ptr<kgb::KGB> realFormKGB(realredgp::RealReductiveGroup& G_R) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   return std::unique_ptr<kgb::KGB>(new kgb::KGB(G_R, G.Cartan_set(G_R.realForm())));
 }
 
@@ -67,10 +67,20 @@ void notMessage(const KhatContext& khc, const StandardRepK& rep, const char* wha
                             << ".\n";
 }
 
+// Runs body(khc) on the K-type context of the current real form over its
+// KGB set.
+template <typename Body>
+void withContext(Body body) {
+  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
+  KhatContext khc(G_R, *kgb);
+  body(khc);
+}
+
 void test_f() {
   try {
     realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-    complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+    const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
     const rootdata::RootDatum& rd = G.rootDatum();
     const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
     const unsigned long x =
@@ -103,50 +113,47 @@ void KGB_f() {
 }
 
 void sub_KGB_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
-  KhatContext khc(G_R, *kgb);
-  const StandardRepK rep = interactive::get_standardrep(khc);
-  weyl::WeylWord word;
-  const standardrepk::PSalgebra P = khc.theta_stable_parabolic(rep, word);
-  const std::vector<kgb::KGBIndex> X = khc.sub_KGB(P);
-  std::cout << "Conjugating word [";
-  weyl::operator<<(std::cout, word) << "]\n";
-  kgb_io::print_sub_KGB(std::cout, *kgb, X);
+  withContext([](KhatContext& khc) {
+    const StandardRepK rep = interactive::get_standardrep(khc);
+    weyl::WeylWord word;
+    const standardrepk::PSalgebra P = khc.theta_stable_parabolic(rep, word);
+    const std::vector<kgb::KGBIndex> X = khc.sub_KGB(P);
+    std::cout << "Conjugating word [";
+    weyl::operator<<(std::cout, word) << "]\n";
+    kgb_io::print_sub_KGB(std::cout, khc.kgb(), X);
+  });
 }
 
 void trivial_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
-  KhatContext khc(G_R, *kgb);
-  const standardrepk::combination S = trivial(khc);
-  printFolded(std::cout, comboText(khc, S, false));
+  withContext([](KhatContext& khc) {
+    const standardrepk::combination S = trivial(khc);
+    printFolded(std::cout, comboText(khc, S, false));
+  });
 }
 
 void Ktypeform_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
-  KhatContext khc(G_R, *kgb);
-  const StandardRepK rep = interactive::get_standardrep(khc);
-  std::size_t w = 0;
-  if (not khc.isFinal(rep, w)) {
-    notMessage(khc, rep, "final", witnessCoroot(khc, rep, w, false));
-    return;
-  }
-  ioutils::OutputFile file;
-  const standardrepk::CharForm kf = khc.K_type_formula(rep, ~standardrepk::level(0));
-  file << "K-type formula for mu(";
-  khc.print(file.stream(), kf.first) << "):\n";
-  {
-    std::ostringstream s;
-    khc.print(s, kf.second);
-    printFolded(file.stream(), s.str());
-  }
-  standardrepk::combination S = khc.zero();
-  for (const auto& term : kf.second)
-    S.add_multiple(khc.standardize(term.first), term.second);
-  file << "Converted to Standard normal final limit form:\n";
-  printFolded(file.stream(), comboText(khc, S, false));
+  withContext([](KhatContext& khc) {
+    const StandardRepK rep = interactive::get_standardrep(khc);
+    std::size_t w = 0;
+    if (not khc.isFinal(rep, w)) {
+      notMessage(khc, rep, "final", witnessCoroot(khc, rep, w, false));
+      return;
+    }
+    ioutils::OutputFile file;
+    const standardrepk::CharForm kf = khc.K_type_formula(rep, ~standardrepk::level(0));
+    file << "K-type formula for mu(";
+    khc.print(file.stream(), kf.first) << "):\n";
+    {
+      std::ostringstream s;
+      khc.print(s, kf.second);
+      printFolded(file.stream(), s.str());
+    }
+    standardrepk::combination S = khc.zero();
+    for (const auto& term : kf.second)
+      S.add_multiple(khc.standardize(term.first), term.second);
+    file << "Converted to Standard normal final limit form:\n";
+    printFolded(file.stream(), comboText(khc, S, false));
+  });
 }
 
 // The common steps of "Ktypemat" and "branch": the module question, the
@@ -176,6 +183,19 @@ bool finalModuleAndBound(KhatContext& khc, standardrepk::seq_no& n, standardrepk
   return true;
 }
 
+// The common opening of "Ktypemat" and "branch": body(khc, n, b) runs on
+// the context of the current real form when finalModuleAndBound succeeds
+// with final number n and height bound b.
+template <typename Body>
+void withFinalModule(Body body) {
+  withContext([&body](KhatContext& khc) {
+    standardrepk::seq_no n = 0;
+    standardrepk::level b = 0;
+    if (finalModuleAndBound(khc, n, b))
+      body(khc, n, b);
+  });
+}
+
 // Width 3 while every entry takes at most two characters; otherwise the
 // widest entry plus one blank, so that entries never run together.
 unsigned long columnWidth(const matrix::Matrix<long>& M) {
@@ -187,35 +207,30 @@ unsigned long columnWidth(const matrix::Matrix<long>& M) {
 }
 
 void Ktypemat_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
-  KhatContext khc(G_R, *kgb);
-  standardrepk::seq_no n = 0;
-  standardrepk::level b = 0;
-  if (not finalModuleAndBound(khc, n, b))
-    return;
-  ioutils::OutputFile file;
-  const standardrepk::equation e = khc.mu_equation(n, b);
-  file << "Initial formula: mu(";
-  khc.print(file.stream(), khc.rep_no(n)) << ") =\n";
-  printFolded(file.stream(), comboText(khc, e.second, false));
-  std::set<standardrepk::equation> singleton;
-  singleton.insert(e);
-  const std::vector<standardrepk::equation> system = khc.saturate(singleton, b);
-  std::vector<standardrepk::seq_no> order;
-  const matrix::Matrix<long> R = standardrepk::triangularize(system, order);
-  file << "Ordering of representations/K-types:\n";
-  for (standardrepk::seq_no q : order) {
-    khc.print(file.stream(), khc.rep_no(q)) << ", height " << khc.height_of(q) << '\n';
-  }
-  const matrix::Matrix<long> M = standardrepk::inverse_lower_triangular(R);
-  file << "Matrix of K-type multiplicites:\n";
-  prettyprint::printMatrix(file.stream(), M, columnWidth(M));
+  withFinalModule([](KhatContext& khc, standardrepk::seq_no n, standardrepk::level b) {
+    ioutils::OutputFile file;
+    const standardrepk::equation e = khc.mu_equation(n, b);
+    file << "Initial formula: mu(";
+    khc.print(file.stream(), khc.rep_no(n)) << ") =\n";
+    printFolded(file.stream(), comboText(khc, e.second, false));
+    std::set<standardrepk::equation> singleton;
+    singleton.insert(e);
+    const std::vector<standardrepk::equation> system = khc.saturate(singleton, b);
+    std::vector<standardrepk::seq_no> order;
+    const matrix::Matrix<long> R = standardrepk::triangularize(system, order);
+    file << "Ordering of representations/K-types:\n";
+    for (standardrepk::seq_no q : order) {
+      khc.print(file.stream(), khc.rep_no(q)) << ", height " << khc.height_of(q) << '\n';
+    }
+    const matrix::Matrix<long> M = standardrepk::inverse_lower_triangular(R);
+    file << "Matrix of K-type multiplicites:\n";
+    prettyprint::printMatrix(file.stream(), M, columnWidth(M));
+  });
 }
 
 void mod_lattice_f() {
   realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const unsigned long c = interactive::get_Cartan_class(G.Cartan_set(G_R.realForm()));
   matrix::Matrix<int> A = G.cartan(c).involution();
   const std::size_t n = A.numRows();
@@ -250,16 +265,11 @@ void mod_lattice_f() {
 }
 
 void branch_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
-  const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
-  KhatContext khc(G_R, *kgb);
-  standardrepk::seq_no n = 0;
-  standardrepk::level b = 0;
-  if (not finalModuleAndBound(khc, n, b))
-    return;
-  ioutils::OutputFile file;
-  const standardrepk::combination B = khc.branch(n, b);
-  printFolded(file.stream(), comboText(khc, B, false), "+");
+  withFinalModule([](KhatContext& khc, standardrepk::seq_no n, standardrepk::level b) {
+    ioutils::OutputFile file;
+    const standardrepk::combination B = khc.branch(n, b);
+    printFolded(file.stream(), comboText(khc, B, false), "+");
+  });
 }
 
 void examine_f() {
