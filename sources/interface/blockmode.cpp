@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,32 +41,28 @@ namespace blockmode {
 
 namespace {
 
-complexredgp::ComplexReductiveGroup* dual_G_C_pointer = nullptr;
-realredgp::RealReductiveGroup* dual_G_R_pointer = nullptr;
-blocks::Block* block_pointer = nullptr;
-klsupport::KLSupport* kls_pointer = nullptr;
-kl::KLContext* klc_pointer = nullptr;
-wgraph::WGraph* WGr_pointer = nullptr;
+// The objects of the mode, each declared after what it refers to, so that
+// destroying the state releases each before what it refers to. The dual
+// groups are set on entry; the others are built on first need.
+struct State {
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> dualGroup;
+  std::unique_ptr<realredgp::RealReductiveGroup> dualRealGroup;
+  std::unique_ptr<blocks::Block> block;
+  std::unique_ptr<klsupport::KLSupport> support;
+  std::unique_ptr<kl::KLContext> context;
+  std::unique_ptr<wgraph::WGraph> wgraph;
+};
 
-// Releases every object of the mode, each before what it refers to.
-void block_mode_exit() {
-  delete WGr_pointer;
-  WGr_pointer = nullptr;
-  delete klc_pointer;
-  klc_pointer = nullptr;
-  delete kls_pointer;
-  kls_pointer = nullptr;
-  delete block_pointer;
-  block_pointer = nullptr;
-  delete dual_G_R_pointer;
-  dual_G_R_pointer = nullptr;
-  delete dual_G_C_pointer;
-  dual_G_C_pointer = nullptr;
-}
+std::optional<State> state;  // empty while the mode is not active
+
+void block_mode_exit() { state.reset(); }
 
 // Asks for a dual real form among those attached to the most split Cartan
-// class of the current real form, then builds the dual groups.
+// class of the current real form, then builds the dual groups. The mode is
+// entered only once both are complete; whatever was built is released when
+// the dialogue or a construction fails.
 void block_mode_entry() {
+  State next;
   try {
     complexredgp::ComplexReductiveGroup& G = mainmode::currentComplexGroup();
     const complexredgp::CartanNbr a = G.mostSplit(realmode::currentRealForm());
@@ -78,16 +75,13 @@ void block_mode_entry() {
     unsigned long d;
     interactive::getInteractive(d, mainmode::currentComplexInterface(), list, tags::DualTag());
 
-    dual_G_C_pointer = new complexredgp::ComplexReductiveGroup(G, tags::DualTag());
-    dual_G_R_pointer = new realredgp::RealReductiveGroup(*dual_G_C_pointer, d);
+    next.dualGroup = std::make_unique<complexredgp::ComplexReductiveGroup>(G, tags::DualTag());
+    next.dualRealGroup = std::make_unique<realredgp::RealReductiveGroup>(*next.dualGroup, d);
   } catch (const error::InputError& e) {
-    block_mode_exit();
     e("no dual real form set");
     throw commands::EntryError();
-  } catch (...) {
-    block_mode_exit();  // the mode is not entered: nothing half built stays
-    throw;
   }
+  state = std::move(next);
 }
 
 // Writes the members of a set of Cartan classes as {a,b,c} and a newline.
@@ -140,34 +134,13 @@ bool openBinaryFile(ioutils::ReplacementFile& f, const std::string& prompt,
 
 // A new complex group leaves the block and real modes; their objects refer
 // to the old group, so they are released before it is replaced.
-void type_f() {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  try {
-    interactive::getInteractive(G, I);
-  } catch (const error::InputError& e) {
-    e("complex group and real form not changed");
-    return;
-  }
-  commands::exitMode();
-  commands::exitMode();
-  mainmode::replaceComplexGroup(G, I);
-}
+void type_f() { mainmode::changeComplexGroup("complex group and real form not changed", 2); }
 
 // A new real form takes the place of the current one and leaves the block
 // mode.
 void realform_f() {
-  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
-  try {
-    realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
-    realmode::currentRealGroup().swap(G_R);
-  } catch (const error::InputError& e) {
-    e("real form not changed");
-    return;
-  }
-  realredgp_io::Interface RI(realmode::currentRealGroup(), G_I);
-  realmode::currentRealInterface().swap(RI);
-  commands::exitMode();
+  if (realmode::changeRealForm())
+    commands::exitMode();
 }
 
 void smallkgb_f() {
@@ -208,26 +181,26 @@ void smallblock_f() {
 
 // The block of the dual real form and the real form, as real form and dual
 // real form of the dual group.
-blocks::Block* newDualBlock(bool select) {
-  return new blocks::Block(currentDualComplexGroup(), currentDualRealForm(),
-                           realmode::currentRealForm(), select);
+std::unique_ptr<blocks::Block> newDualBlock(bool select) {
+  return std::make_unique<blocks::Block>(currentDualComplexGroup(), currentDualRealForm(),
+                                         realmode::currentRealForm(), select);
 }
 
 void dualblock_f() {
-  const std::unique_ptr<blocks::Block> block(newDualBlock(false));
+  const std::unique_ptr<blocks::Block> block = newDualBlock(false);
   ioutils::OutputFile file;
   block_io::printBlock(file, *block);
 }
 
 void smalldualblock_f() {
-  const std::unique_ptr<blocks::Block> block(newDualBlock(true));
+  const std::unique_ptr<blocks::Block> block = newDualBlock(true);
   ioutils::OutputFile file;
   block_io::printBlock(file, *block);
 }
 
 void dualmap_f() {
   const blocks::Block& block = currentBlock();
-  const std::unique_ptr<blocks::Block> dualBlock(newDualBlock(false));
+  const std::unique_ptr<blocks::Block> dualBlock = newDualBlock(false);
   const std::vector<blocks::BlockIndex> v = blocks::dual_map(block, *dualBlock);
 
   std::ostringstream line;
@@ -483,53 +456,50 @@ commands::CommandMode& blockMode() {
   return mode;
 }
 
-complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *dual_G_C_pointer; }
+complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *state->dualGroup; }
 
-realredgp::RealReductiveGroup& currentDualRealGroup() { return *dual_G_R_pointer; }
+realredgp::RealReductiveGroup& currentDualRealGroup() { return *state->dualRealGroup; }
 
-unsigned long currentDualRealForm() { return dual_G_R_pointer->realForm(); }
+unsigned long currentDualRealForm() { return state->dualRealGroup->realForm(); }
 
 blocks::Block& currentBlock() {
-  if (block_pointer == nullptr) {
-    std::unique_ptr<blocks::Block> block(new blocks::Block(
-        mainmode::currentComplexGroup(), realmode::currentRealForm(), currentDualRealForm(),
-        false));
-    block_pointer = block.release();
-  }
-  return *block_pointer;
+  if (!state->block)
+    state->block = std::make_unique<blocks::Block>(
+        mainmode::currentComplexGroup(), realmode::currentRealForm(), currentDualRealForm(), false);
+  return *state->block;
 }
 
 const kl::KLContext& currentKL() {
-  if (klc_pointer == nullptr) {
+  if (!state->context) {
     blocks::Block& block = currentBlock();
-    if (kls_pointer == nullptr) {
+    if (!state->support) {
       try {
-        std::unique_ptr<klsupport::KLSupport> support(new klsupport::KLSupport(block));
+        auto support = std::make_unique<klsupport::KLSupport>(block);
         support->fill();
-        kls_pointer = support.release();
+        state->support = std::move(support);
       } catch (const std::bad_alloc&) {
         throw error::MemoryOverflow();
       }
     }
-    std::unique_ptr<kl::KLContext> context(new kl::KLContext(*kls_pointer));
+    auto context = std::make_unique<kl::KLContext>(*state->support);
     context->fill();
-    klc_pointer = context.release();
+    state->context = std::move(context);
   }
-  return *klc_pointer;
+  return *state->context;
 }
 
 const wgraph::WGraph& currentWGraph() {
-  if (WGr_pointer == nullptr) {
+  if (!state->wgraph) {
     const kl::KLContext& klc = currentKL();
     try {
-      std::unique_ptr<wgraph::WGraph> wg(new wgraph::WGraph(klc.rank()));
+      auto wg = std::make_unique<wgraph::WGraph>(klc.rank());
       kl::wGraph(*wg, klc);
-      WGr_pointer = wg.release();
+      state->wgraph = std::move(wg);
     } catch (const std::bad_alloc&) {
       throw error::MemoryOverflow();
     }
   }
-  return *WGr_pointer;
+  return *state->wgraph;
 }
 
 }  // namespace blockmode
