@@ -132,22 +132,24 @@ wgraph::WGraph readGraph(NamedInput& block, NamedInput& matrix, NamedInput& poly
   }
 }
 
-void extract_graph_f() {
+// The opening of both commands: asks for the three files and the output,
+// reads the W-graph from the files, then prints it with print.
+template <typename Print>
+void extract(Print print) {
   NamedInput block("block information");
   NamedInput matrix("matrix information");
   NamedInput polynomials("polynomial information");
   Output out(block, matrix, polynomials);
   const wgraph::WGraph wg = readGraph(block, matrix, polynomials);
-  wgraph_io::printWGraph(out.stream(), wg);
+  print(out.stream(), wg);
 }
 
+void extract_graph_f() { extract(wgraph_io::printWGraph); }
+
 void extract_cells_f() {
-  NamedInput block("block information");
-  NamedInput matrix("matrix information");
-  NamedInput polynomials("polynomial information");
-  Output out(block, matrix, polynomials);
-  const wgraph::WGraph wg = readGraph(block, matrix, polynomials);
-  wgraph_io::printWDecomposition(out.stream(), wgraph::DecomposedWGraph(wg));
+  extract([](std::ostream& out, const wgraph::WGraph& wg) {
+    wgraph_io::printWDecomposition(out, wgraph::DecomposedWGraph(wg));
+  });
 }
 
 }  // namespace
