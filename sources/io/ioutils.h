@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "utilities/ioutils.h"
 
@@ -35,12 +36,16 @@ std::istream& skipSpaces(std::istream& in);
 // written completely (a full disk, /dev/full) the destructor says so with
 // reportIncompleteFile, unless it runs while an exception propagates.
 class OutputFile {
-  std::ostream* d_stream;
-  std::string d_name;  // of the file opened here
-  bool d_owns;  // whether d_stream is a file stream created here
+  std::ofstream d_file;   // open when a name was given
+  std::ostream* d_stream;  // d_file or standard output
+  std::string d_name;     // of the file opened here
 
  public:
   OutputFile();
+  // The same, except that a name designating one of the existing files in
+  // inputs is refused with "The output file must differ from the input
+  // files, try again." on standard error and asked again.
+  explicit OutputFile(const std::vector<std::string>& inputs);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -55,6 +60,9 @@ class OutputFile {
   std::ostream& operator<<(std::ostream& (*manipulator)(std::ostream&)) {
     return *d_stream << manipulator;
   }
+
+ private:
+  void ask(const std::vector<std::string>& inputs);
 };
 
 // Writes "error: the output file ", the name and " could not be written
@@ -102,21 +110,23 @@ class ReplacementFile {
 // input has ended. Used as an input file stream while it lives; the
 // destructor closes the file.
 class InputFile {
-  std::ifstream* d_stream;
+  std::ifstream d_stream;
+  std::string d_name;
 
  public:
   InputFile(const std::string& description,
             std::ios_base::openmode mode = std::ios_base::in);
-  ~InputFile();
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  operator std::ifstream&() { return *d_stream; }
-  std::ifstream& stream() { return *d_stream; }
+  operator std::ifstream&() { return d_stream; }
+  std::ifstream& stream() { return d_stream; }
+  // The name of the file opened.
+  const std::string& name() const { return d_name; }
 
   template <typename T>
   std::istream& operator>>(T& value) {
-    return *d_stream >> value;
+    return d_stream >> value;
   }
 };
 
