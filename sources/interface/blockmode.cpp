@@ -23,8 +23,8 @@
 #include "interface/special.h"
 #include "io/block_io.h"
 #include "io/complexredgp_io.h"
+#include "io/files.h"
 #include "io/interactive.h"
-#include "io/ioutils.h"
 #include "io/kgb_io.h"
 #include "io/kl_io.h"
 #include "io/realredgp_io.h"
@@ -33,6 +33,7 @@
 #include "structure/realredgp.h"
 #include "utilities/bitmap.h"
 #include "utilities/error.h"
+#include "utilities/ioutils.h"
 #include "utilities/tags.h"
 
 namespace vorel {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gkmod/wgraph.h"
+#include "io/files.h"
 #include "io/interactive.h"
-#include "io/ioutils.h"
 #include "io/wgraph_io.h"
 #include "utilities/error.h"
 #include "utilities/filekl_in.h"

@@ -8,12 +8,12 @@
 #include "io/complexredgp_io.h"
 #include "io/interactive_lattice.h"
 #include "io/interactive_lietype.h"
-#include "io/ioutils.h"
 #include "io/realform_io.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
 #include "utilities/error.h"
+#include "utilities/ioutils.h"
 
 namespace vorel {
 namespace interactive {

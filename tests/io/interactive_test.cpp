@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "io/basic_io.h"
-#include "io/ioutils.h"
-#include "utilities/error.h"
 #include "console.h"
+#include "io/files.h"
+#include "io/stream_operators.h"
+#include "utilities/error.h"
 
 namespace vorel {
 namespace {

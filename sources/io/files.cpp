@@ -1,4 +1,4 @@
-#include "io/ioutils.h"
+#include "io/files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,23 +14,6 @@
 
 namespace vorel {
 namespace ioutils {
-
-unsigned long digits(unsigned long a, unsigned long base) {
-  unsigned long count = 1;
-  for (; a >= base; a /= base)
-    ++count;
-  return count;
-}
-
-std::istream& skipSpaces(std::istream& in) {
-  for (;;) {
-    std::istream::int_type c = in.peek();
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r')
-      in.get();
-    else
-      return in;
-  }
-}
 
 namespace {
 

@@ -1,9 +1,9 @@
-// Text utilities of the reports and dialogues: digit counts for column
-// widths, a blank skipper for the choice questions, and the two file objects
-// through which reports are written and binary files are read. Line folding
-// (ioutils::foldLine) comes with utilities/ioutils.h, included here.
-#ifndef VOREL_IO_IOUTILS_H
-#define VOREL_IO_IOUTILS_H
+// The files the user names: the output file of the reports, the file that
+// replaces a binary file only once it is complete, and the input file of
+// the file readers. They belong to the namespace ioutils, whose text
+// utilities are in utilities/ioutils.h.
+#ifndef VOREL_IO_FILES_H
+#define VOREL_IO_FILES_H
 
 #include <fstream>
 #include <iosfwd>
@@ -11,19 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "utilities/ioutils.h"
-
 namespace vorel {
 namespace ioutils {
-
-// The number of digits of a written in the given base (at least 2); at
-// least 1, so digits(0, 10) = 1 and digits(10, 10) = 2.
-unsigned long digits(unsigned long a, unsigned long base);
-
-// Reads and discards characters while the next one is white space in the C
-// locale (blank, tab, newline, vertical tab, form feed, carriage return).
-// Returns the stream.
-std::istream& skipSpaces(std::istream& in);
 
 // The output stream of a report. The constructor asks "Name an output file
 // (return for stdout, ? to abandon): "; an empty answer gives standard
