@@ -61,8 +61,9 @@ Hasse kgbHasse(const kgb::KGB& kgb);
 // descent.
 Hasse blockHasse(const blocks::Block& block);
 
-// A new Bruhat order of the KGB set (of the block) with an empty poset. Throws error::MemoryOverflow when memory runs out;
-// nothing is left allocated then.
+// A new Bruhat order of the KGB set (of the block) with an empty poset.
+// Throws error::MemoryOverflow when memory runs out; nothing is left
+// allocated then.
 std::unique_ptr<BruhatOrder> newBruhatOrder(const kgb::KGB& kgb);
 std::unique_ptr<BruhatOrder> newBruhatOrder(const blocks::Block& block);
 

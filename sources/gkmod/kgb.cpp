@@ -373,8 +373,8 @@ std::unique_ptr<KGBHelp> newBuilder(realredgp::RealReductiveGroup& G_R, const bi
         F.noncompactRoots(F.weakRealRep(rf)), G.rootSystem().simpleRootList());
     const bitmap::BitMap all = G.Cartan_set(rf);
     const std::vector<tits::TitsElt> seeds(1, tits::TitsElt(G.titsGroup()));
-    return std::make_unique<KGBHelp>(G, all, G.KGB_size(rf, all),
-                                     tits::BasedTitsGroup(G, offset), seeds);
+    return std::make_unique<KGBHelp>(G, all, G.KGB_size(rf, all), tits::BasedTitsGroup(G, offset),
+                                     seeds);
   }
   const tits::EnrichedTitsGroup enriched = tits::EnrichedTitsGroup::for_square_class(G_R);
   const std::size_t N = G.KGB_size(rf, C);

@@ -96,7 +96,7 @@ class KGB {
   hashtable::HashTable<weyl::TI_Entry, std::uint32_t> d_involutionTable;
   unsigned d_state;
   std::unique_ptr<bruhat::BruhatOrder> d_bruhat;  // null until built
-  std::optional<tits::BasedTitsGroup> d_base;  // a copy of the group used to build the set
+  std::optional<tits::BasedTitsGroup> d_base;     // a copy of the group used to build the set
 
  public:
   enum StateBits { BruhatConstructed = 1 };

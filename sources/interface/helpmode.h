@@ -39,8 +39,8 @@ void printHelpFile(const char* file);
 // Adds to the help mode the printer of entry (printer, or nohelp_h when the
 // entry has no file) and inserts its tag into `tags` (a name's first tag
 // stays).
-void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags,
-                  const HelpEntry& entry, void (*printer)());
+void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags, const HelpEntry& entry,
+                  void (*printer)());
 
 namespace detail {
 

@@ -33,8 +33,8 @@ OutputFile::OutputFile(const std::vector<std::string>& inputs) : d_stream(&std::
 
 void OutputFile::ask(const std::vector<std::string>& inputs) {
   for (;;) {
-    std::string name = interactive::getFileName(
-        "Name an output file (return for stdout, ? to abandon): ");
+    std::string name =
+        interactive::getFileName("Name an output file (return for stdout, ? to abandon): ");
     if (name.empty())
       return;
     bool isInput = false;

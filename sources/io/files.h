@@ -25,9 +25,9 @@ namespace ioutils {
 // written completely (a full disk, /dev/full) the destructor says so with
 // reportIncompleteFile, unless it runs while an exception propagates.
 class OutputFile {
-  std::ofstream d_file;   // open when a name was given
+  std::ofstream d_file;    // open when a name was given
   std::ostream* d_stream;  // d_file or standard output
-  std::string d_name;     // of the file opened here
+  std::string d_name;      // of the file opened here
 
  public:
   OutputFile();
@@ -103,8 +103,7 @@ class InputFile {
   std::string d_name;
 
  public:
-  InputFile(const std::string& description,
-            std::ios_base::openmode mode = std::ios_base::in);
+  InputFile(const std::string& description, std::ios_base::openmode mode = std::ios_base::in);
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
