@@ -1,5 +1,6 @@
 #include "gkmod/bruhat.h"
 
+#include <memory>
 #include <new>
 #include <set>
 
@@ -38,9 +39,9 @@ void insertAscents(Covers& covers, const std::vector<std::uint64_t>& list, std::
 }
 
 template <typename Set>
-BruhatOrder* guardedOrder(const Set& set, Hasse (*hasse)(const Set&)) {
+std::unique_ptr<BruhatOrder> guardedOrder(const Set& set, Hasse (*hasse)(const Set&)) {
   try {
-    return new BruhatOrder(hasse(set));
+    return std::make_unique<BruhatOrder>(hasse(set));
   } catch (const std::bad_alloc&) {
     throw error::MemoryOverflow();
   }
@@ -118,9 +119,11 @@ Hasse blockHasse(const blocks::Block& block) {
   return hasse;
 }
 
-BruhatOrder* newBruhatOrder(const kgb::KGB& kgb) { return guardedOrder(kgb, kgbHasse); }
+std::unique_ptr<BruhatOrder> newBruhatOrder(const kgb::KGB& kgb) {
+  return guardedOrder(kgb, kgbHasse);
+}
 
-BruhatOrder* newBruhatOrder(const blocks::Block& block) {
+std::unique_ptr<BruhatOrder> newBruhatOrder(const blocks::Block& block) {
   return guardedOrder(block, blockHasse);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -60,11 +61,11 @@ Hasse kgbHasse(const kgb::KGB& kgb);
 // descent.
 Hasse blockHasse(const blocks::Block& block);
 
-// A new Bruhat order of the KGB set (of the block) with an empty poset,
-// owned by the caller. Throws error::MemoryOverflow when memory runs out;
-// nothing is left allocated then.
-BruhatOrder* newBruhatOrder(const kgb::KGB& kgb);
-BruhatOrder* newBruhatOrder(const blocks::Block& block);
+// A new Bruhat order of the KGB set (of the block) with an empty poset.
+// Throws error::MemoryOverflow when memory runs out; nothing is left
+// allocated then.
+std::unique_ptr<BruhatOrder> newBruhatOrder(const kgb::KGB& kgb);
+std::unique_ptr<BruhatOrder> newBruhatOrder(const blocks::Block& block);
 
 }  // namespace bruhat
 }  // namespace vorel

@@ -188,6 +188,8 @@ void FiberData::add(const weyl::WeylElt& w, std::vector<bitvector::BitVector<16>
   d_cartan.push_back(c);
 }
 
+}  // namespace
+
 // The builder: generates the elements from the seeds, numbered by creation.
 class KGBHelp {
  public:
@@ -316,6 +318,8 @@ void KGBHelp::fill(progress::Meter& meter) {
     throw std::logic_error("KGB: the number of elements generated differs from KGB_size");
 }
 
+namespace {
+
 // The order of the final numbering: length, then the Coxeter length of the
 // involution, then its bytes; a stable sort keeps creation order for ties.
 class IndexCompare {
@@ -357,51 +361,62 @@ std::vector<Index> renumberRow(std::vector<Index>& old, const std::vector<Index>
   return result;
 }
 
+// The builder of the set of the real form of G_R over the classes C: the
+// whole set when C is empty, seeded by the identity, else over C, seeded by
+// the minimal classes of C.
+std::unique_ptr<KGBHelp> newBuilder(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& C) {
+  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::RealFormNbr rf = G_R.realForm();
+  if (C.size() == 0) {
+    const cartanclass::Fiber& F = G.fundamental();
+    const gradings::Grading offset = cartanclass::restrictGrading(
+        F.noncompactRoots(F.weakRealRep(rf)), G.rootSystem().simpleRootList());
+    const bitmap::BitMap all = G.Cartan_set(rf);
+    const std::vector<tits::TitsElt> seeds(1, tits::TitsElt(G.titsGroup()));
+    return std::make_unique<KGBHelp>(G, all, G.KGB_size(rf, all), tits::BasedTitsGroup(G, offset),
+                                     seeds);
+  }
+  const tits::EnrichedTitsGroup enriched = tits::EnrichedTitsGroup::for_square_class(G_R);
+  const std::size_t N = G.KGB_size(rf, C);
+  const std::vector<std::uint64_t> minima = G.CartanOrder().minima(C);
+  std::vector<tits::TitsElt> seeds;
+  if (minima.size() == 1)
+    seeds.push_back(enriched.grading_seed(G, rf, minima[0]));
+  else
+    for (std::uint64_t c : minima)
+      seeds.push_back(enriched.backtrack_seed(G, rf, c));
+  return std::make_unique<KGBHelp>(G, C, N, enriched, seeds);
+}
+
 }  // namespace
 
 KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes)
     : d_rank(G_R.semisimpleRank()),
       d_latticeRank(G_R.rank()),
       d_involutionTable(d_involution),
-      d_state(0),
-      d_bruhat(nullptr),
-      d_base(nullptr) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
-  const complexredgp::RealFormNbr rf = G_R.realForm();
+      d_state(0) {
   progress::Meter meter("KGB: twisted involutions", 0, 256);
-
-  std::unique_ptr<KGBHelp> help;
-  if (Cartan_classes.size() == 0) {
-    const cartanclass::Fiber& F = G.fundamental();
-    const gradings::Grading offset = cartanclass::restrictGrading(
-        F.noncompactRoots(F.weakRealRep(rf)), G.rootSystem().simpleRootList());
-    const bitmap::BitMap C = G.Cartan_set(rf);
-    const std::vector<tits::TitsElt> seeds(1, tits::TitsElt(G.titsGroup()));
-    help.reset(new KGBHelp(G, C, G.KGB_size(rf, C), tits::BasedTitsGroup(G, offset), seeds));
-  } else {
-    const tits::EnrichedTitsGroup enriched = tits::EnrichedTitsGroup::for_square_class(G_R);
-    const std::size_t N = G.KGB_size(rf, Cartan_classes);
-    const std::vector<std::uint64_t> minima = G.CartanOrder().minima(Cartan_classes);
-    std::vector<tits::TitsElt> seeds;
-    if (minima.size() == 1)
-      seeds.push_back(enriched.grading_seed(G, rf, minima[0]));
-    else
-      for (std::uint64_t c : minima)
-        seeds.push_back(enriched.backtrack_seed(G, rf, c));
-    help.reset(new KGBHelp(G, Cartan_classes, N, enriched, seeds));
-  }
+  std::unique_ptr<KGBHelp> help = newBuilder(G_R, Cartan_classes);
   help->fill(meter);
   meter.phase("KGB: numbering the elements", 0);
+  const std::size_t involutions = help->d_fiberData.size();
+  takeTables(*help, G_R.complexGroup().weylGroup());
+  help.reset();
+  fillPackets(involutions);
+  fillInverseCayley();
+}
 
-  // the final numbering
-  const std::size_t n = help->d_pool.size();
+KGB::~KGB() = default;
+
+void KGB::takeTables(KGBHelp& help, const weyl::WeylGroup& W) {
+  const std::size_t n = help.d_pool.size();
   std::vector<std::uint32_t> coxeterLength(n);
   for (std::size_t i = 0; i < n; ++i)
-    coxeterLength[i] = G.weylGroup().length(help->d_pool[i].w());
+    coxeterLength[i] = W.length(help.d_pool[i].w());
   std::vector<Index> order(n);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
-                   IndexCompare(help->d_info, help->d_pool, coxeterLength));
+                   IndexCompare(help.d_info, help.d_pool, coxeterLength));
   std::vector<std::uint32_t>().swap(coxeterLength);
   std::vector<Index> newIndex(n);
   for (std::size_t k = 0; k < n; ++k)
@@ -410,16 +425,16 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
   d_cross.resize(d_rank);
   d_cayley.resize(d_rank);
   for (std::size_t s = 0; s < d_rank; ++s) {
-    d_cross[s] = renumberRow(help->d_cross[s], order, newIndex);
-    d_cayley[s] = renumberRow(help->d_cayley[s], order, newIndex);
+    d_cross[s] = renumberRow(help.d_cross[s], order, newIndex);
+    d_cayley[s] = renumberRow(help.d_cayley[s], order, newIndex);
   }
-  pullBack(d_info, help->d_info, order);
-  pullBack(d_tits, help->d_pool, order);
-  d_base = new tits::BasedTitsGroup(help->d_base);
-  const std::size_t involutions = help->d_fiberData.size();
-  help.reset();
+  pullBack(d_info, help.d_info, order);
+  pullBack(d_tits, help.d_pool, order);
+  d_base.emplace(help.d_base);
+}
 
-  // involution packets
+void KGB::fillPackets(std::size_t involutions) {
+  const std::size_t n = d_tits.size();
   d_involution.reserve(involutions + 1);
   for (std::size_t x = 0; x < n; ++x) {
     const std::size_t known = d_involution.size();
@@ -427,8 +442,11 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
       d_packetStart.push_back(x);
   }
   d_packetStart.push_back(n);
+}
 
-  // inverse Cayley transforms, the smaller element first
+// The smaller element first.
+void KGB::fillInverseCayley() {
+  const std::size_t n = d_tits.size();
   d_inverseCayley.assign(d_rank, std::vector<std::pair<Index, Index> >(
                                      n, std::pair<Index, Index>(Undef, Undef)));
   for (std::size_t x = 0; x < n; ++x)
@@ -439,11 +457,6 @@ KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classe
       std::pair<Index, Index>& p = d_inverseCayley[s][y];
       (p.first == Undef ? p.first : p.second) = static_cast<Index>(x);
     }
-}
-
-KGB::~KGB() {
-  delete d_bruhat;
-  delete d_base;
 }
 
 void KGB::fillBruhat() {

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,16 +35,26 @@ class BruhatOrder;
 
 namespace kgb {
 
-// Builds an order with make() and installs it in slot, once: nothing when
-// bit is set in state, which it sets afterwards. An exception from make()
-// leaves slot and state as they were.
+// Builds an order with make() (which returns it as a std::unique_ptr) and
+// installs it in slot, once: nothing when bit is set in state, which it
+// sets afterwards. An exception from make() leaves slot and state as they
+// were.
+template <typename Order, typename Make>
+void installOnce(unsigned& state, unsigned bit, std::unique_ptr<Order>& slot, Make make) {
+  if (state & bit)
+    return;
+  slot = make();
+  state |= bit;
+}
+
+// The same for an owner that holds its order by a raw owning pointer.
 template <typename Order, typename Make>
 void installOnce(unsigned& state, unsigned bit, Order*& slot, Make make) {
   if (state & bit)
     return;
-  Order* order = make();
+  std::unique_ptr<Order> order = make();
   delete slot;
-  slot = order;
+  slot = order.release();
   state |= bit;
 }
 
@@ -63,6 +75,9 @@ struct KGBInfo {
   KGBInfo(std::uint32_t l, std::uint32_t c) : length(l), cartan(c) {}
 };
 
+// The builder of a KGB set (internal to the construction).
+class KGBHelp;
+
 class KGB {
   // Element numbers in the tables; all bits set is undefined. 32 bits keep
   // the tables of the largest sets at half size.
@@ -80,8 +95,8 @@ class KGB {
   std::vector<weyl::WeylElt> d_involution;  // distinct involutions, in order
   hashtable::HashTable<weyl::TI_Entry, std::uint32_t> d_involutionTable;
   unsigned d_state;
-  bruhat::BruhatOrder* d_bruhat;  // owned; null until built
-  tits::BasedTitsGroup* d_base;  // owned copy of the group used to build the set
+  std::unique_ptr<bruhat::BruhatOrder> d_bruhat;  // null until built
+  std::optional<tits::BasedTitsGroup> d_base;     // a copy of the group used to build the set
 
  public:
   enum StateBits { BruhatConstructed = 1 };
@@ -105,7 +120,7 @@ class KGB {
   // runs out, the set unchanged.
   void fillBruhat();
   // The Bruhat order; null before fillBruhat.
-  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat; }
+  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat.get(); }
   unsigned state() const { return d_state; }
 
   // The number of elements, and the semisimple rank (number of simple roots).
@@ -151,6 +166,15 @@ class KGB {
 
  private:
   static KGBIndex widen(Index x) { return x == Undef ? UndefKGB : x; }
+
+  // The steps of the constructor after the generation: the tables of the
+  // builder renumbered by length (emptying the builder's tables) and the
+  // copy of its based Tits group; the involution packets (the number of
+  // involutions of the classes used is a reservation); the inverse Cayley
+  // transforms.
+  void takeTables(KGBHelp& help, const weyl::WeylGroup& W);
+  void fillPackets(std::size_t involutions);
+  void fillInverseCayley();
 };
 
 }  // namespace kgb

@@ -89,20 +89,108 @@ void cells(std::vector<WGraph>& list, const WGraph& wg) {
   }
 }
 
-WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
-              std::ifstream& polynomial_file) {
-  filekl::matrix_info mi(block_file, matrix_file);
-  block_file.close();  // read whole
+namespace {
 
-  std::unique_ptr<filekl::polynomial_info> pol;
+// The polynomials of the file: all read into memory when they fit, else
+// read from the file on demand.
+std::unique_ptr<filekl::polynomial_info> polynomialsOf(std::ifstream& polynomial_file) {
   try {
-    pol.reset(new filekl::cached_pol_info(polynomial_file));
+    return std::make_unique<filekl::cached_pol_info>(polynomial_file);
   } catch (const std::exception& e) {
     std::cerr << "Failed to use cached polynomials: " << e.what() << std::endl;
     polynomial_file.clear();
     polynomial_file.seekg(0, std::ios_base::beg);
-    pol.reset(new filekl::polynomial_info(polynomial_file));
+    return std::make_unique<filekl::polynomial_info>(polynomial_file);
   }
+}
+
+// The number of directed edges added and the first edge of largest weight.
+struct EdgeStatistics {
+  std::uint64_t maxWeight = 1;
+  std::uint32_t maxX = 0, maxY = 0;
+  std::size_t edgeCount = 0;
+
+  void record(std::uint64_t w, std::uint32_t x, std::uint32_t y) {
+    if (w > maxWeight) {
+      maxWeight = w;
+      maxX = x;
+      maxY = y;
+    }
+  }
+
+  // The two lines of statistics on standard output.
+  void print() const {
+    if (maxWeight == 1)
+      std::cout << "All edges found are simple.\n";
+    else
+      std::cout << "Maximal edge multiplicity " << maxWeight << " for (" << maxX << "," << maxY
+                << ")\n";
+    std::cout << "Total number of (directed) edges in graph is " << edgeCount << "." << std::endl;
+  }
+};
+
+// The edges x -> y from the elements x of length l(y) - 1 - 2d (d > 0)
+// whose polynomial P_{x,y} has the largest degree d allowed, weighted by its
+// leading coefficient; y has length l > 0 and is the current row of mi.
+void addDistantEdges(WGraph& result, filekl::matrix_info& mi, filekl::polynomial_info& pol,
+                     std::uint32_t y, std::size_t l, EdgeStatistics& statistics) {
+  if (l - 1 <= 1)
+    return;
+  const RankFlags Dy = mi.descent_set(y);
+  // find_pol_nr for the current y leaves the list as it is
+  const std::vector<std::uint32_t>& nonzero = mi.nonzeros();
+  for (std::size_t i = 0; i < (l - 1) / 2; ++i) {
+    const std::size_t m = (l - 1) % 2 + 2 * i;
+    const int d = static_cast<int>((l - 1) / 2 - i);
+    for (std::size_t k = 0; k + 1 < nonzero.size(); ++k) {
+      const std::uint32_t x = nonzero[k];
+      if (mi.length(x) != m || mi.descent_set(x) == Dy)
+        continue;
+      const filekl::KLIndex p = mi.find_pol_nr(x, y);
+      if (pol.degree(p) != d)
+        continue;
+      const std::uint64_t w = pol.leading_coeff(p);
+      result.addEdge(x, y, static_cast<Coeff>(w));
+      ++statistics.edgeCount;
+      statistics.record(w, x, y);
+    }
+  }
+}
+
+// The edges between y and the elements x of length l(y) - 1 with a nonzero
+// polynomial P_{x,y}, each way where the source has a descent the target
+// lacks, weighted by its constant term; y has length l > 0 and is the
+// current row of mi.
+void addAdjacentEdges(WGraph& result, filekl::matrix_info& mi, filekl::polynomial_info& pol,
+                      std::uint32_t y, std::size_t l, EdgeStatistics& statistics) {
+  const RankFlags Dy = mi.descent_set(y);
+  for (std::uint32_t x = mi.length_start(l - 1); x < mi.length_start(l); ++x) {
+    const RankFlags Dx = mi.descent_set(x);
+    if (Dx == Dy)
+      continue;
+    const filekl::KLIndex p = mi.find_pol_nr(x, y);
+    if (p == 0)
+      continue;
+    const std::uint64_t w = pol.leading_coeff(p);
+    if ((Dx & ~Dy).any()) {
+      result.addEdge(x, y, static_cast<Coeff>(w));
+      ++statistics.edgeCount;
+    }
+    if ((Dy & ~Dx).any()) {
+      result.addEdge(y, x, static_cast<Coeff>(w));
+      ++statistics.edgeCount;
+    }
+    statistics.record(w, x, y);
+  }
+}
+
+}  // namespace
+
+WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
+              std::ifstream& polynomial_file) {
+  filekl::matrix_info mi(block_file, matrix_file);
+  block_file.close();  // read whole
+  std::unique_ptr<filekl::polynomial_info> pol = polynomialsOf(polynomial_file);
 
   const std::uint32_t N = mi.block_size();
   WGraph result(mi.rank());
@@ -110,72 +198,18 @@ WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
   for (std::uint32_t y = 0; y < N; ++y)
     result.descent(y) = mi.descent_set(y);
 
-  std::uint64_t maxWeight = 1;
-  std::uint32_t maxX = 0, maxY = 0;
-  std::size_t edgeCount = 0;
-  auto record = [&](std::uint64_t w, std::uint32_t x, std::uint32_t y) {
-    if (w > maxWeight) {
-      maxWeight = w;
-      maxX = x;
-      maxY = y;
-    }
-  };
-
+  EdgeStatistics statistics;
   progress::Meter meter("W-graph rows", N, 16);
   for (std::uint32_t y = 0; y < N; ++y) {
     meter.step(y);
     const std::size_t l = mi.length(y);
     if (l == 0)
       continue;
-    const RankFlags Dy = mi.descent_set(y);
     mi.set_y(y);
-    // find_pol_nr for the current y leaves the list as it is
-    const std::vector<std::uint32_t>& nonzero = mi.nonzeros();
-
-    if (l - 1 > 1)
-      for (std::size_t i = 0; i < (l - 1) / 2; ++i) {
-        const std::size_t m = (l - 1) % 2 + 2 * i;
-        const int d = static_cast<int>((l - 1) / 2 - i);
-        for (std::size_t k = 0; k + 1 < nonzero.size(); ++k) {
-          const std::uint32_t x = nonzero[k];
-          if (mi.length(x) != m || mi.descent_set(x) == Dy)
-            continue;
-          const filekl::KLIndex p = mi.find_pol_nr(x, y);
-          if (pol->degree(p) != d)
-            continue;
-          const std::uint64_t w = pol->leading_coeff(p);
-          result.addEdge(x, y, static_cast<Coeff>(w));
-          ++edgeCount;
-          record(w, x, y);
-        }
-      }
-
-    for (std::uint32_t x = mi.length_start(l - 1); x < mi.length_start(l); ++x) {
-      const RankFlags Dx = mi.descent_set(x);
-      if (Dx == Dy)
-        continue;
-      const filekl::KLIndex p = mi.find_pol_nr(x, y);
-      if (p == 0)
-        continue;
-      const std::uint64_t w = pol->leading_coeff(p);
-      if ((Dx & ~Dy).any()) {
-        result.addEdge(x, y, static_cast<Coeff>(w));
-        ++edgeCount;
-      }
-      if ((Dy & ~Dx).any()) {
-        result.addEdge(y, x, static_cast<Coeff>(w));
-        ++edgeCount;
-      }
-      record(w, x, y);
-    }
+    addDistantEdges(result, mi, *pol, y, l, statistics);
+    addAdjacentEdges(result, mi, *pol, y, l, statistics);
   }
-
-  if (maxWeight == 1)
-    std::cout << "All edges found are simple.\n";
-  else
-    std::cout << "Maximal edge multiplicity " << maxWeight << " for (" << maxX << "," << maxY
-              << ")\n";
-  std::cout << "Total number of (directed) edges in graph is " << edgeCount << "." << std::endl;
+  statistics.print();
 
   pol.reset();
   polynomial_file.close();

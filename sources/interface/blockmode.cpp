@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,9 +23,8 @@
 #include "interface/special.h"
 #include "io/block_io.h"
 #include "io/complexredgp_io.h"
+#include "io/files.h"
 #include "io/interactive.h"
-#include "io/io.h"
-#include "io/ioutils.h"
 #include "io/kgb_io.h"
 #include "io/kl_io.h"
 #include "io/realredgp_io.h"
@@ -33,6 +33,7 @@
 #include "structure/realredgp.h"
 #include "utilities/bitmap.h"
 #include "utilities/error.h"
+#include "utilities/ioutils.h"
 #include "utilities/tags.h"
 
 namespace vorel {
@@ -40,32 +41,28 @@ namespace blockmode {
 
 namespace {
 
-complexredgp::ComplexReductiveGroup* dual_G_C_pointer = nullptr;
-realredgp::RealReductiveGroup* dual_G_R_pointer = nullptr;
-blocks::Block* block_pointer = nullptr;
-klsupport::KLSupport* kls_pointer = nullptr;
-kl::KLContext* klc_pointer = nullptr;
-wgraph::WGraph* WGr_pointer = nullptr;
+// The objects of the mode, each declared after what it refers to, so that
+// destroying the state releases each before what it refers to. The dual
+// groups are set on entry; the others are built on first need.
+struct State {
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> dualGroup;
+  std::unique_ptr<realredgp::RealReductiveGroup> dualRealGroup;
+  std::unique_ptr<blocks::Block> block;
+  std::unique_ptr<klsupport::KLSupport> support;
+  std::unique_ptr<kl::KLContext> context;
+  std::unique_ptr<wgraph::WGraph> wgraph;
+};
 
-// Releases every object of the mode, each before what it refers to.
-void block_mode_exit() {
-  delete WGr_pointer;
-  WGr_pointer = nullptr;
-  delete klc_pointer;
-  klc_pointer = nullptr;
-  delete kls_pointer;
-  kls_pointer = nullptr;
-  delete block_pointer;
-  block_pointer = nullptr;
-  delete dual_G_R_pointer;
-  dual_G_R_pointer = nullptr;
-  delete dual_G_C_pointer;
-  dual_G_C_pointer = nullptr;
-}
+std::optional<State> state;  // empty while the mode is not active
+
+void block_mode_exit() { state.reset(); }
 
 // Asks for a dual real form among those attached to the most split Cartan
-// class of the current real form, then builds the dual groups.
+// class of the current real form, then builds the dual groups. The mode is
+// entered only once both are complete; whatever was built is released when
+// the dialogue or a construction fails.
 void block_mode_entry() {
+  State next;
   try {
     complexredgp::ComplexReductiveGroup& G = mainmode::currentComplexGroup();
     const complexredgp::CartanNbr a = G.mostSplit(realmode::currentRealForm());
@@ -78,16 +75,13 @@ void block_mode_entry() {
     unsigned long d;
     interactive::getInteractive(d, mainmode::currentComplexInterface(), list, tags::DualTag());
 
-    dual_G_C_pointer = new complexredgp::ComplexReductiveGroup(G, tags::DualTag());
-    dual_G_R_pointer = new realredgp::RealReductiveGroup(*dual_G_C_pointer, d);
+    next.dualGroup = std::make_unique<complexredgp::ComplexReductiveGroup>(G, tags::DualTag());
+    next.dualRealGroup = std::make_unique<realredgp::RealReductiveGroup>(*next.dualGroup, d);
   } catch (const error::InputError& e) {
-    block_mode_exit();
     e("no dual real form set");
     throw commands::EntryError();
-  } catch (...) {
-    block_mode_exit();  // the mode is not entered: nothing half built stays
-    throw;
   }
+  state = std::move(next);
 }
 
 // Writes the members of a set of Cartan classes as {a,b,c} and a newline.
@@ -140,34 +134,13 @@ bool openBinaryFile(ioutils::ReplacementFile& f, const std::string& prompt,
 
 // A new complex group leaves the block and real modes; their objects refer
 // to the old group, so they are released before it is replaced.
-void type_f() {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  try {
-    interactive::getInteractive(G, I);
-  } catch (const error::InputError& e) {
-    e("complex group and real form not changed");
-    return;
-  }
-  commands::exitMode();
-  commands::exitMode();
-  mainmode::replaceComplexGroup(G, I);
-}
+void type_f() { mainmode::changeComplexGroup("complex group and real form not changed", 2); }
 
 // A new real form takes the place of the current one and leaves the block
 // mode.
 void realform_f() {
-  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
-  try {
-    realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
-    realmode::currentRealGroup().swap(G_R);
-  } catch (const error::InputError& e) {
-    e("real form not changed");
-    return;
-  }
-  realredgp_io::Interface RI(realmode::currentRealGroup(), G_I);
-  realmode::currentRealInterface().swap(RI);
-  commands::exitMode();
+  if (realmode::changeRealForm())
+    commands::exitMode();
 }
 
 void smallkgb_f() {
@@ -208,26 +181,26 @@ void smallblock_f() {
 
 // The block of the dual real form and the real form, as real form and dual
 // real form of the dual group.
-blocks::Block* newDualBlock(bool select) {
-  return new blocks::Block(currentDualComplexGroup(), currentDualRealForm(),
-                           realmode::currentRealForm(), select);
+std::unique_ptr<blocks::Block> newDualBlock(bool select) {
+  return std::make_unique<blocks::Block>(currentDualComplexGroup(), currentDualRealForm(),
+                                         realmode::currentRealForm(), select);
 }
 
 void dualblock_f() {
-  const std::unique_ptr<blocks::Block> block(newDualBlock(false));
+  const std::unique_ptr<blocks::Block> block = newDualBlock(false);
   ioutils::OutputFile file;
   block_io::printBlock(file, *block);
 }
 
 void smalldualblock_f() {
-  const std::unique_ptr<blocks::Block> block(newDualBlock(true));
+  const std::unique_ptr<blocks::Block> block = newDualBlock(true);
   ioutils::OutputFile file;
   block_io::printBlock(file, *block);
 }
 
 void dualmap_f() {
   const blocks::Block& block = currentBlock();
-  const std::unique_ptr<blocks::Block> dualBlock(newDualBlock(false));
+  const std::unique_ptr<blocks::Block> dualBlock = newDualBlock(false);
   const std::vector<blocks::BlockIndex> v = blocks::dual_map(block, *dualBlock);
 
   std::ostringstream line;
@@ -364,93 +337,33 @@ void wgraph_f() {
   wgraph_io::printWGraph(file, wg);
 }
 
-// Writes a help file of the help directory on standard error.
-void printHelp(const char* file) {
-  io::printFile(std::cerr, file, io::MESSAGE_DIR);
-}
-
-const char* const smallkgb_tag =
-    "prints part of the KGB data pertinent to one block";
-const char* const smalldualkgb_tag =
-    "prints part of the dual KGB data pertinent to one block";
-const char* const block_tag = "prints all the representations in a block";
-const char* const smallblock_tag =
-    "generates block using partial KGB and dual KGB data";
-const char* const dualblock_tag = "prints a block for the dual group";
-const char* const smalldualblock_tag =
-    "generates dual block using partial KGB and dual KGB data";
-const char* const dualmap_tag =
-    "prints the bijection from block to its dual block";
-const char* const blockd_tag =
-    "prints all representations in the block, alternative format";
-const char* const blocku_tag =
-    "prints the unitary representations in the block at rho";
-const char* const blockorder_tag =
-    "shows Hasse diagram of the Bruhat order on the blocks";
-const char* const blockwrite_tag = "writes the block information to disk";
-const char* const blockstabilizer_tag =
-    "print the real Weyl group for the block";
-const char* const klbasis_tag = "prints the KL basis for the Hecke module";
-const char* const kllist_tag = "prints the list of distinct KL polynomials";
-const char* const primkl_tag = "prints the KL polynomials for primitive pairs";
-const char* const klwrite_tag = "writes the KL polynomials to disk";
-const char* const wcells_tag = "prints the Kazhdan-Lusztig cells for the block";
-const char* const wgraph_tag = "prints the W-graph for the block";
-
-void block_h() { printHelp("block.help"); }
-void dualblock_h() { printHelp("dualblock.help"); }
-void dualmap_h() { printHelp("dualmap.help"); }
-void blockd_h() { printHelp("blockd.help"); }
-void blocku_h() { printHelp("blocku.help"); }
-void blockorder_h() { printHelp("blockorder.help"); }
-void blockwrite_h() { printHelp("blockwrite.help"); }
-void blockstabilizer_h() { printHelp("blockstabilizer.help"); }
-void klbasis_h() { printHelp("klbasis.help"); }
-void kllist_h() { printHelp("kllist.help"); }
-void primkl_h() { printHelp("primkl.help"); }
-void klwrite_h() { printHelp("klwrite.help"); }
-void wcells_h() { printHelp("wcells.help"); }
-void wgraph_h() { printHelp("wgraph.help"); }
+// The help of the commands of the mode, in order of registration (a null
+// file: no help file).
+constexpr helpmode::HelpEntry blockHelp[] = {
+    {"smallkgb", nullptr, "prints part of the KGB data pertinent to one block"},
+    {"smalldualkgb", nullptr, "prints part of the dual KGB data pertinent to one block"},
+    {"block", "block.help", "prints all the representations in a block"},
+    {"smallblock", nullptr, "generates block using partial KGB and dual KGB data"},
+    {"dualblock", "dualblock.help", "prints a block for the dual group"},
+    {"smalldualblock", nullptr, "generates dual block using partial KGB and dual KGB data"},
+    {"dualmap", "dualmap.help", "prints the bijection from block to its dual block"},
+    {"blockd", "blockd.help", "prints all representations in the block, alternative format"},
+    {"blocku", "blocku.help", "prints the unitary representations in the block at rho"},
+    {"blockorder", "blockorder.help", "shows Hasse diagram of the Bruhat order on the blocks"},
+    {"blockwrite", "blockwrite.help", "writes the block information to disk"},
+    {"blockstabilizer", "blockstabilizer.help", "print the real Weyl group for the block"},
+    {"klbasis", "klbasis.help", "prints the KL basis for the Hecke module"},
+    {"kllist", "kllist.help", "prints the list of distinct KL polynomials"},
+    {"primkl", "primkl.help", "prints the KL polynomials for primitive pairs"},
+    {"klwrite", "klwrite.help", "writes the KL polynomials to disk"},
+    {"wcells", "wcells.help", "prints the Kazhdan-Lusztig cells for the block"},
+    {"wgraph", "wgraph.help", "prints the W-graph for the block"},
+};
 
 }  // namespace
 
 void addBlockHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
-  helpMode.add("smallkgb", helpmode::nohelp_h);
-  commands::insertTag(tags, "smallkgb", smallkgb_tag);
-  helpMode.add("smalldualkgb", helpmode::nohelp_h);
-  commands::insertTag(tags, "smalldualkgb", smalldualkgb_tag);
-  helpMode.add("block", block_h);
-  commands::insertTag(tags, "block", block_tag);
-  helpMode.add("smallblock", helpmode::nohelp_h);
-  commands::insertTag(tags, "smallblock", smallblock_tag);
-  helpMode.add("dualblock", dualblock_h);
-  commands::insertTag(tags, "dualblock", dualblock_tag);
-  helpMode.add("smalldualblock", helpmode::nohelp_h);
-  commands::insertTag(tags, "smalldualblock", smalldualblock_tag);
-  helpMode.add("dualmap", dualmap_h);
-  commands::insertTag(tags, "dualmap", dualmap_tag);
-  helpMode.add("blockd", blockd_h);
-  commands::insertTag(tags, "blockd", blockd_tag);
-  helpMode.add("blocku", blocku_h);
-  commands::insertTag(tags, "blocku", blocku_tag);
-  helpMode.add("blockorder", blockorder_h);
-  commands::insertTag(tags, "blockorder", blockorder_tag);
-  helpMode.add("blockwrite", blockwrite_h);
-  commands::insertTag(tags, "blockwrite", blockwrite_tag);
-  helpMode.add("blockstabilizer", blockstabilizer_h);
-  commands::insertTag(tags, "blockstabilizer", blockstabilizer_tag);
-  helpMode.add("klbasis", klbasis_h);
-  commands::insertTag(tags, "klbasis", klbasis_tag);
-  helpMode.add("kllist", kllist_h);
-  commands::insertTag(tags, "kllist", kllist_tag);
-  helpMode.add("primkl", primkl_h);
-  commands::insertTag(tags, "primkl", primkl_tag);
-  helpMode.add("klwrite", klwrite_h);
-  commands::insertTag(tags, "klwrite", klwrite_tag);
-  helpMode.add("wcells", wcells_h);
-  commands::insertTag(tags, "wcells", wcells_tag);
-  helpMode.add("wgraph", wgraph_h);
-  commands::insertTag(tags, "wgraph", wgraph_tag);
+  helpmode::addHelp<blockHelp>(helpMode, tags);
 }
 
 commands::CommandMode& blockMode() {
@@ -483,53 +396,50 @@ commands::CommandMode& blockMode() {
   return mode;
 }
 
-complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *dual_G_C_pointer; }
+complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *state->dualGroup; }
 
-realredgp::RealReductiveGroup& currentDualRealGroup() { return *dual_G_R_pointer; }
+realredgp::RealReductiveGroup& currentDualRealGroup() { return *state->dualRealGroup; }
 
-unsigned long currentDualRealForm() { return dual_G_R_pointer->realForm(); }
+unsigned long currentDualRealForm() { return state->dualRealGroup->realForm(); }
 
 blocks::Block& currentBlock() {
-  if (block_pointer == nullptr) {
-    std::unique_ptr<blocks::Block> block(new blocks::Block(
-        mainmode::currentComplexGroup(), realmode::currentRealForm(), currentDualRealForm(),
-        false));
-    block_pointer = block.release();
-  }
-  return *block_pointer;
+  if (!state->block)
+    state->block = std::make_unique<blocks::Block>(
+        mainmode::currentComplexGroup(), realmode::currentRealForm(), currentDualRealForm(), false);
+  return *state->block;
 }
 
 const kl::KLContext& currentKL() {
-  if (klc_pointer == nullptr) {
+  if (!state->context) {
     blocks::Block& block = currentBlock();
-    if (kls_pointer == nullptr) {
+    if (!state->support) {
       try {
-        std::unique_ptr<klsupport::KLSupport> support(new klsupport::KLSupport(block));
+        auto support = std::make_unique<klsupport::KLSupport>(block);
         support->fill();
-        kls_pointer = support.release();
+        state->support = std::move(support);
       } catch (const std::bad_alloc&) {
         throw error::MemoryOverflow();
       }
     }
-    std::unique_ptr<kl::KLContext> context(new kl::KLContext(*kls_pointer));
+    auto context = std::make_unique<kl::KLContext>(*state->support);
     context->fill();
-    klc_pointer = context.release();
+    state->context = std::move(context);
   }
-  return *klc_pointer;
+  return *state->context;
 }
 
 const wgraph::WGraph& currentWGraph() {
-  if (WGr_pointer == nullptr) {
+  if (!state->wgraph) {
     const kl::KLContext& klc = currentKL();
     try {
-      std::unique_ptr<wgraph::WGraph> wg(new wgraph::WGraph(klc.rank()));
+      auto wg = std::make_unique<wgraph::WGraph>(klc.rank());
       kl::wGraph(*wg, klc);
-      WGr_pointer = wg.release();
+      state->wgraph = std::move(wg);
     } catch (const std::bad_alloc&) {
       throw error::MemoryOverflow();
     }
   }
-  return *WGr_pointer;
+  return *state->wgraph;
 }
 
 }  // namespace blockmode

@@ -100,47 +100,47 @@ void execute(const char* name, const CommandMode* mode) {
 
 CommandMode::CommandMode(const char* prompt, void (*entry)(), void (*exit)(),
                          void (*error)(const char*))
-    : prompt_(prompt), entry_(entry), exit_(exit), error_(error) {}
+    : d_prompt(prompt), d_entry(entry), d_exit(exit), d_error(error) {}
 
 CommandMode::~CommandMode() {}
 
 const std::vector<const CommandMode*>& CommandMode::next() const {
-  return next_;
+  return d_next;
 }
 
 void CommandMode::addSubmode(const CommandMode& mode) {
-  next_.push_back(&mode);
+  d_next.push_back(&mode);
 }
 
 void CommandMode::add(const char* name, const Command& command) {
-  CommandTable::iterator it = table_.find(name);
-  if (it == table_.end())
-    table_.emplace(name, command);
+  CommandTable::iterator it = d_table.find(name);
+  if (it == d_table.end())
+    d_table.emplace(name, command);
   else
     it->second = command;
 }
 
 void CommandMode::setAction(const char* name, void (*f)()) {
-  table_.at(name) = Command(f);
+  d_table.at(name) = Command(f);
 }
 
 CommandMode::const_iterator CommandMode::findName(const char* name) const {
-  const_iterator own = table_.find(name);
-  if (own != table_.end())
+  const_iterator own = d_table.find(name);
+  if (own != d_table.end())
     return own;
   for (const CommandMode* sub : next()) {
     const_iterator found = sub->findName(name);
     if (found != sub->end())
       return found;
   }
-  return table_.end();
+  return d_table.end();
 }
 
 void CommandMode::extensions(std::set<const char*, StrCmp>& out,
                              const char* prefix) const {
   // Names beginning with the prefix form one run starting at its position.
-  for (const_iterator it = table_.lower_bound(prefix);
-       it != table_.end() && beginsWith(it->first, prefix); ++it)
+  for (const_iterator it = d_table.lower_bound(prefix);
+       it != d_table.end() && beginsWith(it->first, prefix); ++it)
     out.insert(it->first);
   for (const CommandMode* sub : next())
     sub->extensions(out, prefix);

@@ -65,7 +65,7 @@ class CommandMode {
   void setAction(const char* name, void (*f)());
 
   // The entry of `name` in this table (end() when absent).
-  const_iterator find(const char* name) const { return table_.find(name); }
+  const_iterator find(const char* name) const { return d_table.find(name); }
 
   // The entry of `name` in this table or, depth first in sub-mode order, in
   // a table below; end() of this table when no mode has exactly that name.
@@ -80,23 +80,23 @@ class CommandMode {
   // StrCmp order; an exact match of `prefix` is therefore first.
   void extensions(std::vector<const char*>& out, const char* prefix) const;
 
-  const_iterator begin() const { return table_.begin(); }
-  const_iterator end() const { return table_.end(); }
-  bool empty() const { return table_.empty(); }
-  std::size_t size() const { return table_.size(); }
+  const_iterator begin() const { return d_table.begin(); }
+  const_iterator end() const { return d_table.end(); }
+  bool empty() const { return d_table.empty(); }
+  std::size_t size() const { return d_table.size(); }
 
-  const char* prompt() const { return prompt_; }
-  void entry() const { entry_(); }
-  void exit() const { exit_(); }
-  void error(const char* name) const { error_(name); }
+  const char* prompt() const { return d_prompt; }
+  void entry() const { d_entry(); }
+  void exit() const { d_exit(); }
+  void error(const char* name) const { d_error(name); }
 
  private:
-  std::vector<const CommandMode*> next_;
-  CommandTable table_;
-  const char* prompt_;
-  void (*entry_)();
-  void (*exit_)();
-  void (*error_)(const char*);
+  std::vector<const CommandMode*> d_next;
+  CommandTable d_table;
+  const char* d_prompt;
+  void (*d_entry)();
+  void (*d_exit)();
+  void (*d_error)(const char*);
 };
 
 // Runs the interpreter in `mode` (its entry function first; an entry refusal

@@ -75,5 +75,13 @@ void nohelp_h() {
 
 void intro_h() { io::printFile(std::cerr, "intro_mess", io::MESSAGE_DIR); }
 
+void printHelpFile(const char* file) { io::printFile(std::cerr, file, io::MESSAGE_DIR); }
+
+void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags, const HelpEntry& entry,
+                  void (*printer)()) {
+  helpMode.add(entry.name, entry.file == nullptr ? nohelp_h : printer);
+  commands::insertTag(tags, entry.name, entry.tag);
+}
+
 }  // namespace helpmode
 }  // namespace vorel

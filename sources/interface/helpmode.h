@@ -5,12 +5,23 @@
 #ifndef VOREL_INTERFACE_HELPMODE_H
 #define VOREL_INTERFACE_HELPMODE_H
 
-namespace vorel {
-namespace commands {
-class CommandMode;
-}
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
+#include "interface/commands.h"
+
+namespace vorel {
 namespace helpmode {
+
+// The help of one command: its name, the help file that prints it (null
+// when there is none: the entry then prints with nohelp_h) and its one-line
+// tag.
+struct HelpEntry {
+  const char* name;
+  const char* file;
+  const char* tag;
+};
 
 // The help mode (prompt "help: "), built with its table and the tag
 // dictionary on the first call; no sub-modes and no empty command.
@@ -21,6 +32,38 @@ void nohelp_h();
 
 // Prints the introduction (the help file "intro_mess") on standard error.
 void intro_h();
+
+// Writes the help file `file` of the help directory on standard error.
+void printHelpFile(const char* file);
+
+// Adds to the help mode the printer of entry (printer, or nohelp_h when the
+// entry has no file) and inserts its tag into `tags` (a name's first tag
+// stays).
+void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags, const HelpEntry& entry,
+                  void (*printer)());
+
+namespace detail {
+
+// The printer of entry i of a table of help entries.
+template <const auto& table, std::size_t i>
+void printEntry() {
+  printHelpFile(table[i].file);
+}
+
+template <const auto& table, std::size_t... i>
+void addEntries(commands::CommandMode& helpMode, commands::TagDict& tags,
+                std::index_sequence<i...>) {
+  (addHelpEntry(helpMode, tags, table[i], printEntry<table, i>), ...);
+}
+
+}  // namespace detail
+
+// Registers every entry of `table` (an array of HelpEntry with static
+// storage) in order, as addHelpEntry does.
+template <const auto& table>
+void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
+  detail::addEntries<table>(helpMode, tags, std::make_index_sequence<std::size(table)>());
+}
 
 }  // namespace helpmode
 }  // namespace vorel

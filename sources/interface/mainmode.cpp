@@ -1,6 +1,8 @@
 #include "interface/mainmode.h"
 
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "gkmod/kgb.h"
@@ -9,13 +11,13 @@
 #include "interface/helpmode.h"
 #include "interface/realmode.h"
 #include "interface/special.h"
-#include "io/basic_io.h"
 #include "io/complexredgp_io.h"
+#include "io/files.h"
 #include "io/interactive.h"
-#include "io/ioutils.h"
 #include "io/kgb_io.h"
 #include "io/prettyprint.h"
 #include "io/realform_io.h"
+#include "io/stream_operators.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "test/test.h"
@@ -29,36 +31,46 @@ namespace mainmode {
 
 namespace {
 
-complexredgp::ComplexReductiveGroup* G_C_pointer = nullptr;
-complexredgp_io::Interface* G_I_pointer = nullptr;
+// The objects of the mode, each declared after what it refers to, so that
+// destroying the state releases the interface before its group.
+struct State {
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> group;
+  std::unique_ptr<complexredgp_io::Interface> interface;
+};
+
+std::optional<State> state;  // empty while the mode is not active
+
+// Puts next in the place of the current objects, which are released first.
+void install(State next) {
+  state.reset();
+  state = std::move(next);
+}
+
+// A new group and interface from the group dialogue, owned from the start.
+// Throws error::InputError when the dialogue is abandoned.
+State askGroup() {
+  complexredgp::ComplexReductiveGroup* G = nullptr;
+  complexredgp_io::Interface* I = nullptr;
+  interactive::getInteractive(G, I);
+  return State{std::unique_ptr<complexredgp::ComplexReductiveGroup>(G),
+               std::unique_ptr<complexredgp_io::Interface>(I)};
+}
 
 // The group is set only once the dialogue has built it completely.
 void main_mode_entry() {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
+  State next;
   try {
-    interactive::getInteractive(G, I);
+    next = askGroup();
   } catch (const error::InputError& e) {
     e("complex group not set");
     throw commands::EntryError();
   }
-  replaceComplexGroup(G, I);
+  install(std::move(next));
 }
 
-void main_mode_exit() { replaceComplexGroup(nullptr, nullptr); }
+void main_mode_exit() { state.reset(); }
 
-// The old group is deleted only once the new one exists.
-void type_f() {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  try {
-    interactive::getInteractive(G, I);
-  } catch (const error::InputError& e) {
-    e("complex group not changed");
-    return;
-  }
-  replaceComplexGroup(G, I);
-}
+void type_f() { changeComplexGroup("complex group not changed", 0); }
 
 void cmatrix_f() {
   prettyprint::printMatrix(std::cout, currentComplexGroup().rootSystem().cartanMatrix(), 4);
@@ -179,15 +191,27 @@ commands::CommandMode& mainMode() {
   return mode;
 }
 
-complexredgp::ComplexReductiveGroup& currentComplexGroup() { return *G_C_pointer; }
+complexredgp::ComplexReductiveGroup& currentComplexGroup() { return *state->group; }
 
-complexredgp_io::Interface& currentComplexInterface() { return *G_I_pointer; }
+complexredgp_io::Interface& currentComplexInterface() { return *state->interface; }
 
 void replaceComplexGroup(complexredgp::ComplexReductiveGroup* G, complexredgp_io::Interface* I) {
-  delete G_I_pointer;  // the interface refers to the group
-  delete G_C_pointer;
-  G_C_pointer = G;
-  G_I_pointer = I;
+  install(State{std::unique_ptr<complexredgp::ComplexReductiveGroup>(G),
+                std::unique_ptr<complexredgp_io::Interface>(I)});
+}
+
+// The old group is released only once the new one exists.
+void changeComplexGroup(const char* unchanged, unsigned modesToLeave) {
+  State next;
+  try {
+    next = askGroup();
+  } catch (const error::InputError& e) {
+    e(unchanged);
+    return;
+  }
+  for (unsigned i = 0; i < modesToLeave; ++i)
+    commands::exitMode();
+  install(std::move(next));
 }
 
 }  // namespace mainmode

@@ -34,6 +34,13 @@ complexredgp_io::Interface& currentComplexInterface();
 // (either may be null), which the main mode now owns.
 void replaceComplexGroup(complexredgp::ComplexReductiveGroup* G, complexredgp_io::Interface* I);
 
+// The "type" command of the main mode and of the modes below it: runs the
+// group dialogue into a new group and interface. When it is abandoned,
+// calls the input error with `unchanged` and keeps everything; otherwise
+// leaves `modesToLeave` modes (whose objects refer to the old group) and
+// installs the new group in place of the old one.
+void changeComplexGroup(const char* unchanged, unsigned modesToLeave);
+
 }  // namespace mainmode
 }  // namespace vorel
 

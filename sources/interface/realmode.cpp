@@ -1,6 +1,8 @@
 #include "interface/realmode.h"
 
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
@@ -8,8 +10,8 @@
 #include "interface/mainmode.h"
 #include "interface/special.h"
 #include "io/complexredgp_io.h"
+#include "io/files.h"
 #include "io/interactive.h"
-#include "io/ioutils.h"
 #include "io/kgb_io.h"
 #include "io/realredgp_io.h"
 #include "structure/complexredgp.h"
@@ -23,29 +25,30 @@ namespace realmode {
 
 namespace {
 
-realredgp::RealReductiveGroup* G_R_pointer = nullptr;
-realredgp_io::Interface* RI_pointer = nullptr;
+// The objects of the mode, each declared after what it refers to, so that
+// destroying the state releases the interface before the real group.
+struct State {
+  std::unique_ptr<realredgp::RealReductiveGroup> group;
+  std::unique_ptr<realredgp_io::Interface> interface;
+};
 
-void real_mode_exit() {
-  delete RI_pointer;
-  RI_pointer = nullptr;
-  delete G_R_pointer;
-  G_R_pointer = nullptr;
-}
+std::optional<State> state;  // empty while the mode is not active
 
+void real_mode_exit() { state.reset(); }
+
+// The mode is entered only once both objects are complete; whatever was
+// built is released when the dialogue or a construction fails.
 void real_mode_entry() {
+  State next;
   try {
     complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
-    G_R_pointer = new realredgp::RealReductiveGroup(interactive::getRealGroup(G_I));
-    RI_pointer = new realredgp_io::Interface(*G_R_pointer, G_I);
+    next.group = std::make_unique<realredgp::RealReductiveGroup>(interactive::getRealGroup(G_I));
+    next.interface = std::make_unique<realredgp_io::Interface>(*next.group, G_I);
   } catch (const error::InputError& e) {
-    real_mode_exit();
     e("no real form set");
     throw commands::EntryError();
-  } catch (...) {
-    real_mode_exit();  // the mode is not entered: nothing half built stays
-    throw;
   }
+  state = std::move(next);
 }
 
 // The Cartan class of a report: the only class of the real form, or the
@@ -82,20 +85,7 @@ void gradings_f() {
   file << std::endl;
 }
 
-// A new real form of the current complex group takes the place of the
-// current one only once the question has been answered.
-void realform_f() {
-  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
-  try {
-    realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
-    G_R_pointer->swap(G_R);
-  } catch (const error::InputError& e) {
-    e("real form not changed");
-    return;
-  }
-  realredgp_io::Interface RI(*G_R_pointer, G_I);
-  RI_pointer->swap(RI);
-}
+void realform_f() { changeRealForm(); }
 
 void realweyl_f() {
   const unsigned long c = chooseCartanClass();
@@ -139,18 +129,7 @@ void kgborder_f() {
 // The new complex group is built first; the real mode is left (releasing
 // the real group, which refers to the old complex group) before the old
 // group is replaced, so nothing ever refers to a deleted group.
-void type_f() {
-  complexredgp::ComplexReductiveGroup* G = nullptr;
-  complexredgp_io::Interface* I = nullptr;
-  try {
-    interactive::getInteractive(G, I);
-  } catch (const error::InputError& e) {
-    e("complex group and real form not changed");
-    return;
-  }
-  commands::exitMode();
-  mainmode::replaceComplexGroup(G, I);
-}
+void type_f() { mainmode::changeComplexGroup("complex group and real form not changed", 1); }
 
 }  // namespace
 
@@ -175,15 +154,31 @@ commands::CommandMode& realMode() {
   return mode;
 }
 
-realredgp::RealReductiveGroup& currentRealGroup() { return *G_R_pointer; }
+// A new real form of the current complex group takes the place of the
+// current one only once the question has been answered.
+bool changeRealForm() {
+  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
+  try {
+    realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
+    state->group->swap(G_R);
+  } catch (const error::InputError& e) {
+    e("real form not changed");
+    return false;
+  }
+  realredgp_io::Interface RI(*state->group, G_I);
+  state->interface->swap(RI);
+  return true;
+}
 
-realredgp::RealReductiveGroup& currentRawRealGroup() { return *G_R_pointer; }
+realredgp::RealReductiveGroup& currentRealGroup() { return *state->group; }
 
-unsigned long currentRealForm() { return G_R_pointer->realForm(); }
+realredgp::RealReductiveGroup& currentRawRealGroup() { return *state->group; }
 
-unsigned long currentRawRealForm() { return G_R_pointer->realForm(); }
+unsigned long currentRealForm() { return state->group->realForm(); }
 
-realredgp_io::Interface& currentRealInterface() { return *RI_pointer; }
+unsigned long currentRawRealForm() { return state->group->realForm(); }
+
+realredgp_io::Interface& currentRealInterface() { return *state->interface; }
 
 }  // namespace realmode
 }  // namespace vorel

@@ -26,6 +26,13 @@ struct RealmodeTag {};
 // commands. main links the mode below it.
 commands::CommandMode& realMode();
 
+// The "realform" command of the real mode and of the block mode: asks for
+// a real form of the current complex group and builds its real group, which
+// is then swapped into the current one, its printing interface rebuilt.
+// When the question is abandoned, calls the input error with "real form not
+// changed", keeps everything and returns false.
+bool changeRealForm();
+
 // The current real group, its internal real form number and its printing
 // interface; the real mode must be active. The "raw" accessors are the same.
 realredgp::RealReductiveGroup& currentRealGroup();

@@ -4,22 +4,20 @@
 
 #include "interface/blockmode.h"
 #include "interface/emptymode.h"
+#include "interface/helpmode.h"
 #include "interface/mainmode.h"
 #include "interface/realmode.h"
-#include "io/io.h"
 
 namespace vorel {
 namespace special {
 
 namespace {
 
-const char* const special_tag = "user-definable command";
+constexpr helpmode::HelpEntry specialHelp[] = {
+    {"special", "special.help", "user-definable command"},
+};
 
 void special_f() { std::cout << "not defined for now" << std::endl; }
-
-void special_h() {
-  io::printFile(std::cerr, "special.help", io::MESSAGE_DIR);
-}
 
 void addCommand(commands::CommandMode& mode, int modeNumber) {
   if (modeNumber == specialMode)
@@ -28,10 +26,8 @@ void addCommand(commands::CommandMode& mode, int modeNumber) {
 
 void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
              int modeNumber) {
-  if (modeNumber != specialMode)
-    return;
-  helpMode.add("special", special_h);
-  commands::insertTag(tags, "special", special_tag);
+  if (modeNumber == specialMode)
+    helpmode::addHelp<specialHelp>(helpMode, tags);
 }
 
 }  // namespace

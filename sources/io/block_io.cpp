@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "gkmod/blocks.h"
-#include "io/ioutils.h"
+#include "utilities/ioutils.h"
 #include "io/prettyprint.h"
 
 namespace vorel {

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 #include "io/complexredgp_io.h"
-#include "io/ioutils.h"
+#include "utilities/ioutils.h"
 #include "io/prettyprint.h"
 #include "structure/cartanclass.h"
 #include "structure/complexredgp.h"

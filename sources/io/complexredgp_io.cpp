@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "io/cartan_io.h"
-#include "io/ioutils.h"
+#include "utilities/ioutils.h"
 #include "io/prettyprint.h"
 #include "structure/cartanclass.h"
 #include "structure/complexredgp.h"

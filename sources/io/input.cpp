@@ -32,8 +32,8 @@ InputBuffer::~InputBuffer() {}
 std::istream& InputBuffer::getline(std::istream& in, const char* prompt,
                                    bool flag) {
   const char* line = readLine(prompt, flag);
-  atEnd_ = line == nullptr;
-  if (atEnd_) {
+  d_atEnd = line == nullptr;
+  if (d_atEnd) {
     std::cout << "qq" << std::endl;
     line = "qq";
   }

@@ -37,10 +37,10 @@ class InputBuffer : public std::istringstream {
   virtual void reset(std::streampos position);
 
   // Whether the current line was supplied by the end of input, not typed.
-  bool endOfInput() const { return atEnd_; }
+  bool endOfInput() const { return d_atEnd; }
 
  private:
-  bool atEnd_ = false;
+  bool d_atEnd = false;
 };
 
 // True when the next non-blank character of `buffer` is "?" (the user

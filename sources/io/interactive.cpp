@@ -8,7 +8,6 @@
 #include "io/complexredgp_io.h"
 #include "io/interactive_lattice.h"
 #include "io/interactive_lietype.h"
-#include "io/ioutils.h"
 #include "io/realform_io.h"
 #include "structure/complexredgp.h"
 #include "structure/lattice.h"
@@ -16,6 +15,7 @@
 #include "structure/rootdata.h"
 #include "utilities/arithmetic.h"
 #include "utilities/error.h"
+#include "utilities/ioutils.h"
 
 namespace vorel {
 namespace interactive {

@@ -5,7 +5,7 @@
 
 #include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
-#include "io/ioutils.h"
+#include "utilities/ioutils.h"
 #include "io/prettyprint.h"
 #include "structure/complexredgp.h"
 #include "utilities/poset.h"

@@ -10,7 +10,7 @@
 #include "gkmod/blocks.h"
 #include "gkmod/bruhat.h"
 #include "gkmod/kl.h"
-#include "io/ioutils.h"
+#include "utilities/ioutils.h"
 #include "io/prettyprint.h"
 #include "utilities/error.h"
 #include "utilities/poset.h"

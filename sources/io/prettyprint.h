@@ -11,7 +11,7 @@
 #include <ostream>
 #include <vector>
 
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 #include "structure/gradings.h"
 #include "structure/weyl.h"
 #include "utilities/bitmap.h"

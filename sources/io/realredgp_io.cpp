@@ -7,7 +7,7 @@
 
 #include "io/cartan_io.h"
 #include "io/complexredgp_io.h"
-#include "io/ioutils.h"
+#include "utilities/ioutils.h"
 #include "io/realform_io.h"
 #include "io/realweyl.h"
 #include "io/realweyl_io.h"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 #include "io/prettyprint.h"
 #include "io/realweyl.h"
 

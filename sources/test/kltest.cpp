@@ -6,7 +6,7 @@
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
-#include "io/ioutils.h"
+#include "io/files.h"
 #include "io/prettyprint.h"
 #include "structure/basedtits.h"
 #include "structure/tits.h"

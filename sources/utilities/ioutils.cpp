@@ -1,10 +1,28 @@
 #include "utilities/ioutils.h"
 
+#include <istream>
 #include <ostream>
 #include <vector>
 
 namespace vorel {
 namespace ioutils {
+
+unsigned long digits(unsigned long a, unsigned long base) {
+  unsigned long count = 1;
+  for (; a >= base; a /= base)
+    ++count;
+  return count;
+}
+
+std::istream& skipSpaces(std::istream& in) {
+  for (;;) {
+    std::istream::int_type c = in.peek();
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r')
+      in.get();
+    else
+      return in;
+  }
+}
 
 namespace {
 

@@ -1,4 +1,6 @@
-// Folding of long output lines at chosen separators.
+// Text utilities of the reports and dialogues: digit counts for column
+// widths, a blank skipper for the choice questions, and the folding of long
+// output lines at chosen separators.
 #ifndef VOREL_UTILITIES_IOUTILS_H
 #define VOREL_UTILITIES_IOUTILS_H
 
@@ -8,6 +10,15 @@
 
 namespace vorel {
 namespace ioutils {
+
+// The number of digits of a written in the given base (at least 2); at
+// least 1, so digits(0, 10) = 1 and digits(10, 10) = 2.
+unsigned long digits(unsigned long a, unsigned long base);
+
+// Reads and discards characters while the next one is white space in the C
+// locale (blank, tab, newline, vertical tab, form feed, carriage return).
+// Returns the stream.
+std::istream& skipSpaces(std::istream& in);
 
 // Writes line to out folded into pieces of about width characters at most.
 // before and after list separators, one per line of the text (for example

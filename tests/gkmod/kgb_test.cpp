@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -17,6 +19,48 @@
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "utilities/bitmap.h"
+#include "utilities/error.h"
+
+// Allocation failure on demand (the allocation after the given number of
+// further ones fails once), with a count of the blocks alive. The replaced
+// operators pair malloc with free, which the compiler cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
+namespace {
+long allocationsBeforeFailure = -1;
+long liveBlocks = 0;
+long totalAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (allocationsBeforeFailure == 0) {
+    allocationsBeforeFailure = -1;
+    throw std::bad_alloc();
+  }
+  if (allocationsBeforeFailure > 0)
+    --allocationsBeforeFailure;
+  void* p = std::malloc(n == 0 ? 1 : n);
+  if (p == nullptr)
+    throw std::bad_alloc();
+  ++liveBlocks;
+  ++totalAllocations;
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (p != nullptr)
+    --liveBlocks;
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+// The sort's scratch buffer comes through here (the sanitizer has its own).
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(n);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace vorel {
 namespace {
@@ -323,6 +367,38 @@ TEST(KGB, LeavingTheChosenClassesIsALogicError) {
   bitmap::BitMap compactClass(2);
   compactClass.insert(0);
   EXPECT_THROW(KGB(G_R, compactClass), std::logic_error);
+}
+
+// Whichever allocation of the construction fails, the exception leaves
+// nothing allocated (the based Tits group copy and the Bruhat order among
+// the objects at stake); a failure that is absorbed (the sort's scratch
+// buffer) still gives the same set.
+TEST(KGB, AnAllocationFailureLeavesNothingBehind) {
+  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("B2", "s");
+  realredgp::RealReductiveGroup G_R(*G, 0);
+  const bitmap::BitMap all(G->numCartanClasses());
+  const std::size_t size = fullKGB(G_R)->size();  // builds the group's classes
+  long allocations = totalAllocations;
+  {
+    KGB kgb(G_R, all);
+    kgb.fillBruhat();
+    allocations = totalAllocations - allocations;
+  }
+  ASSERT_GT(allocations, 100);
+  for (long k = 0; k < allocations; ++k) {
+    const long before = liveBlocks;
+    try {
+      allocationsBeforeFailure = k;
+      KGB kgb(G_R, all);
+      kgb.fillBruhat();
+      allocationsBeforeFailure = -1;
+      EXPECT_EQ(kgb.size(), size);
+    } catch (const std::bad_alloc&) {
+    } catch (const error::MemoryOverflow&) {
+    }
+    allocationsBeforeFailure = -1;
+    ASSERT_EQ(liveBlocks, before) << "failure at allocation " << k;
+  }
 }
 
 TEST(KGB, BruhatOrderIsBuiltOnce) {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 #include "io/complexredgp_io.h"
 #include "io/input.h"
 #include "io/interactive.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 #include "io/interactive.h"
 #include "io/interactive_lietype.h"
 #include "structure/lattice.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 #include "io/interactive.h"
 #include "utilities/error.h"
 #include "console.h"

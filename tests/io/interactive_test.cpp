@@ -12,10 +12,10 @@
 #include <sstream>
 #include <string>
 
-#include "io/basic_io.h"
-#include "io/ioutils.h"
-#include "utilities/error.h"
 #include "console.h"
+#include "io/files.h"
+#include "io/stream_operators.h"
+#include "utilities/error.h"
 
 namespace vorel {
 namespace {
@@ -222,6 +222,28 @@ TEST(OutputFile, NamedFileIsWrittenAndUnopenableNamesAreAskedAgain) {
   EXPECT_EQ(contents, "line one\n7");
 }
 
+TEST(OutputFile, NamesOfTheInputFilesAreRefused) {
+  ScratchDirectory dir;
+  const std::string input = dir.file("block.bin");
+  std::ofstream(input) << "input";
+  const std::string report = dir.file("report.txt");
+  Console console(input + "\n" + dir.file(".") + "/block.bin\n" + report + "\n");
+  {
+    ioutils::OutputFile file({dir.file("other.bin"), input});
+    file << "report";
+  }
+  EXPECT_EQ(console.err(),
+            "The output file must differ from the input files, try again.\n"
+            "The output file must differ from the input files, try again.\n");
+  std::ifstream in(input);
+  std::string contents;
+  in >> contents;
+  EXPECT_EQ(contents, "input");
+  std::ifstream out(report);
+  out >> contents;
+  EXPECT_EQ(contents, "report");
+}
+
 TEST(OutputFile, QuestionMarkAbandons) {
   Console console(" ?\n");
   EXPECT_THROW(ioutils::OutputFile file, error::InputError);
@@ -239,6 +261,7 @@ TEST(InputFile, AsksUntilAFileOpens) {
   std::string word;
   file >> word;
   EXPECT_EQ(word, "abc");
+  EXPECT_EQ(file.name(), name);
   EXPECT_EQ(console.out(),
             "Give input file for block (? to abandon): Failure opening file, try again.\n"
             "Give input file for block (? to abandon): Failure opening file, try again.\n"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "../io/console.h"
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 
 namespace vorel {
 namespace {

@@ -1,4 +1,4 @@
-#include "io/basic_io.h"
+#include "io/stream_operators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 // Stream insertion of the basic value types of the reports (simple Lie
 // types, Lie types, inner class types, integer vectors, Weyl words, bit
-// vectors), and the generic sequence printer. The binary integer functions
-// of the namespace come with utilities/basic_io.h, included here.
+// vectors), each in the namespace of its type, and the generic sequence
+// printer basic_io::seqPrint. The binary integer functions of the namespace
+// basic_io are in utilities/basic_io.h, included here.
 //
 // weyl::WeylWord is a standard vector of bytes, so its operator is not found
 // by argument-dependent lookup: code outside the namespace weyl that writes
 // `out << word` needs `using weyl::operator<<;` (basic_io itself has it).
-#ifndef VOREL_IO_BASIC_IO_H
-#define VOREL_IO_BASIC_IO_H
+#ifndef VOREL_IO_STREAM_OPERATORS_H
+#define VOREL_IO_STREAM_OPERATORS_H
 
 #include <ostream>
 

@@ -1,4 +1,4 @@
-#include "io/ioutils.h"
+#include "io/files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,51 +15,54 @@
 namespace vorel {
 namespace ioutils {
 
-unsigned long digits(unsigned long a, unsigned long base) {
-  unsigned long count = 1;
-  for (; a >= base; a /= base)
-    ++count;
-  return count;
+namespace {
+
+// Whether name designates the existing file input.
+bool sameFile(const std::string& name, const std::string& input) {
+  std::error_code error;
+  return std::filesystem::exists(name, error) && std::filesystem::equivalent(name, input, error);
 }
 
-std::istream& skipSpaces(std::istream& in) {
-  for (;;) {
-    std::istream::int_type c = in.peek();
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r')
-      in.get();
-    else
-      return in;
-  }
+}  // namespace
+
+OutputFile::OutputFile() : d_stream(&std::cout) { ask({}); }
+
+OutputFile::OutputFile(const std::vector<std::string>& inputs) : d_stream(&std::cout) {
+  ask(inputs);
 }
 
-OutputFile::OutputFile() : d_stream(&std::cout), d_owns(false) {
+void OutputFile::ask(const std::vector<std::string>& inputs) {
   for (;;) {
-    std::string name = interactive::getFileName(
-        "Name an output file (return for stdout, ? to abandon): ");
+    std::string name =
+        interactive::getFileName("Name an output file (return for stdout, ? to abandon): ");
     if (name.empty())
       return;
-    std::ofstream* file = new std::ofstream(name.c_str(), std::ios_base::out | std::ios_base::trunc);
-    if (file->is_open()) {
-      d_stream = file;
+    bool isInput = false;
+    for (const std::string& input : inputs)
+      isInput = isInput || sameFile(name, input);
+    if (isInput) {
+      std::cerr << "The output file must differ from the input files, try again." << std::endl;
+      continue;
+    }
+    d_file.open(name.c_str(), std::ios_base::out | std::ios_base::trunc);
+    if (d_file.is_open()) {
+      d_stream = &d_file;
       d_name = name;
-      d_owns = true;
-      error::registerOpenStream(*file);  // flushed if the program ends early
+      error::registerOpenStream(d_file);  // flushed if the program ends early
       return;
     }
-    delete file;
+    d_file.clear();
     std::cerr << "Failed to open file for writing, try again." << std::endl;
   }
 }
 
 OutputFile::~OutputFile() {
-  if (d_owns) {
-    error::unregisterOpenStream(*d_stream);
-    std::ofstream* file = static_cast<std::ofstream*>(d_stream);
-    file->close();
+  if (d_stream == &d_file) {
+    error::unregisterOpenStream(d_file);
+    d_file.close();
     // an error on its way has its own message; the report is cut short anyway
-    if (file->fail() && std::uncaught_exceptions() == 0)
+    if (d_file.fail() && std::uncaught_exceptions() == 0)
       reportIncompleteFile(d_name);
-    delete file;
   }
 }
 
@@ -154,21 +157,17 @@ bool ReplacementFile::commit() {
   return false;
 }
 
-InputFile::InputFile(const std::string& description, std::ios_base::openmode mode)
-    : d_stream(nullptr) {
+InputFile::InputFile(const std::string& description, std::ios_base::openmode mode) {
   std::string prompt = "Give input file for " + description + " (? to abandon): ";
   for (;;) {
-    std::string name = interactive::getFileName(prompt);
-    d_stream = new std::ifstream(name.c_str(), mode | std::ios_base::in);
-    if (d_stream->is_open())
+    d_name = interactive::getFileName(prompt);
+    d_stream.open(d_name.c_str(), mode | std::ios_base::in);
+    if (d_stream.is_open())
       return;
-    delete d_stream;
-    d_stream = nullptr;
+    d_stream.clear();
     std::cout << "Failure opening file, try again." << std::endl;
   }
 }
-
-InputFile::~InputFile() { delete d_stream; }
 
 }  // namespace ioutils
 }  // namespace vorel

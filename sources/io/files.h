@@ -1,28 +1,18 @@
-// Text utilities of the reports and dialogues: digit counts for column
-// widths, a blank skipper for the choice questions, and the two file objects
-// through which reports are written and binary files are read. Line folding
-// (ioutils::foldLine) comes with utilities/ioutils.h, included here.
-#ifndef VOREL_IO_IOUTILS_H
-#define VOREL_IO_IOUTILS_H
+// The files the user names: the output file of the reports, the file that
+// replaces a binary file only once it is complete, and the input file of
+// the file readers. They belong to the namespace ioutils, whose text
+// utilities are in utilities/ioutils.h.
+#ifndef VOREL_IO_FILES_H
+#define VOREL_IO_FILES_H
 
 #include <fstream>
 #include <iosfwd>
 #include <ostream>
 #include <string>
-
-#include "utilities/ioutils.h"
+#include <vector>
 
 namespace vorel {
 namespace ioutils {
-
-// The number of digits of a written in the given base (at least 2); at
-// least 1, so digits(0, 10) = 1 and digits(10, 10) = 2.
-unsigned long digits(unsigned long a, unsigned long base);
-
-// Reads and discards characters while the next one is white space in the C
-// locale (blank, tab, newline, vertical tab, form feed, carriage return).
-// Returns the stream.
-std::istream& skipSpaces(std::istream& in);
 
 // The output stream of a report. The constructor asks "Name an output file
 // (return for stdout, ? to abandon): "; an empty answer gives standard
@@ -35,12 +25,16 @@ std::istream& skipSpaces(std::istream& in);
 // written completely (a full disk, /dev/full) the destructor says so with
 // reportIncompleteFile, unless it runs while an exception propagates.
 class OutputFile {
-  std::ostream* d_stream;
-  std::string d_name;  // of the file opened here
-  bool d_owns;  // whether d_stream is a file stream created here
+  std::ofstream d_file;    // open when a name was given
+  std::ostream* d_stream;  // d_file or standard output
+  std::string d_name;      // of the file opened here
 
  public:
   OutputFile();
+  // The same, except that a name designating one of the existing files in
+  // inputs is refused with "The output file must differ from the input
+  // files, try again." on standard error and asked again.
+  explicit OutputFile(const std::vector<std::string>& inputs);
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -55,6 +49,9 @@ class OutputFile {
   std::ostream& operator<<(std::ostream& (*manipulator)(std::ostream&)) {
     return *d_stream << manipulator;
   }
+
+ private:
+  void ask(const std::vector<std::string>& inputs);
 };
 
 // Writes "error: the output file ", the name and " could not be written
@@ -102,21 +99,22 @@ class ReplacementFile {
 // input has ended. Used as an input file stream while it lives; the
 // destructor closes the file.
 class InputFile {
-  std::ifstream* d_stream;
+  std::ifstream d_stream;
+  std::string d_name;
 
  public:
-  InputFile(const std::string& description,
-            std::ios_base::openmode mode = std::ios_base::in);
-  ~InputFile();
+  InputFile(const std::string& description, std::ios_base::openmode mode = std::ios_base::in);
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  operator std::ifstream&() { return *d_stream; }
-  std::ifstream& stream() { return *d_stream; }
+  operator std::ifstream&() { return d_stream; }
+  std::ifstream& stream() { return d_stream; }
+  // The name of the file opened.
+  const std::string& name() const { return d_name; }
 
   template <typename T>
   std::istream& operator>>(T& value) {
-    return *d_stream >> value;
+    return d_stream >> value;
   }
 };
 
