@@ -16,16 +16,17 @@
 #include "structure/lattice.h"
 #include "structure/prerootdata.h"
 #include "utilities/error.h"
-#include "console.h"
+#include "../support/console.h"
+#include "../support/groups.h"
 #include "../support/matrices.h"
 
 namespace vorel {
 namespace {
 
-using testing::Console;
+using testsupport::Console;
 typedef std::vector<matrix::Vector<int> > Basis;
 
-using testing::parse;
+using testsupport::parse;
 
 // Asks the lattice of the Lie type with `rest` left on the type line and
 // the console's lines typed.

@@ -15,12 +15,12 @@
 #include "io/basic_io.h"
 #include "io/ioutils.h"
 #include "utilities/error.h"
-#include "console.h"
+#include "../support/console.h"
 
 namespace vorel {
 namespace {
 
-using testing::Console;
+using testsupport::Console;
 
 bitmap::BitMap makeSet(std::size_t capacity, std::initializer_list<unsigned long> members) {
   bitmap::BitMap set(capacity);

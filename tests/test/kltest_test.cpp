@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "../gkmod/block_examples.h"
-#include "../io/console.h"
-#include "../structure/test_groups.h"
+#include "../support/console.h"
+#include "../support/groups.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kgb.h"
 #include "gkmod/kl.h"
@@ -40,28 +40,28 @@ struct Computed {
   }
 };
 
-using testgroups::GroupCase;
+using testsupport::GroupCase;
 
 TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
   const GroupCase cases[] = {
-      {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-      {"A2", "s", testgroups::SimplyConnected}, {"A2", "c", testgroups::SimplyConnected},
-      {"B2", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
-      {"G2", "s", testgroups::SimplyConnected}, {"A3", "s", testgroups::Adjoint},
-      {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
-      {"C3", "s", testgroups::Adjoint},         {"A1.A1", "ss", testgroups::SimplyConnected},
-      {"A1.A1", "C", testgroups::SimplyConnected}, {"A2.T1", "sc", testgroups::SimplyConnected},
+      {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+      {"A2", "s", testsupport::SimplyConnected}, {"A2", "c", testsupport::SimplyConnected},
+      {"B2", "s", testsupport::SimplyConnected}, {"B2", "s", testsupport::Adjoint},
+      {"G2", "s", testsupport::SimplyConnected}, {"A3", "s", testsupport::Adjoint},
+      {"A3", "c", testsupport::SimplyConnected}, {"B3", "s", testsupport::SimplyConnected},
+      {"C3", "s", testsupport::Adjoint},         {"A1.A1", "ss", testsupport::SimplyConnected},
+      {"A1.A1", "C", testsupport::SimplyConnected}, {"A2.T1", "sc", testsupport::SimplyConnected},
   };
   std::size_t blocks = 0;
   for (const GroupCase& c : cases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
         Computed b(new Block(*G, rf, drf, true));
         Computed db(new Block(dG, drf, rf, true));
-        testing::Console console;
+        testsupport::Console console;
         EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context))
             << c.type << " " << c.innerClass << " " << rf << "," << drf;
         EXPECT_EQ(console.err(), "");
@@ -103,7 +103,7 @@ blocks::BlockData exchanged(const Block& b, BlockIndex a, BlockIndex c) {
 // reaches: every such exchange in the block of SL(3,R) is caught.
 TEST(DualityVerify, FailsOnSpoiledDualData) {
   std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-      testgroups::group("A2", "s", testgroups::SimplyConnected);
+      testsupport::group("A2", "s", testsupport::SimplyConnected);
   complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
   Computed b(new Block(*G, 0, 0, true));
   const Block db(dG, 0, 0, true);
@@ -117,7 +117,7 @@ TEST(DualityVerify, FailsOnSpoiledDualData) {
       bool ok;
       std::string err;
       {
-        testing::Console console;
+        testsupport::Console console;
         ok = kltest::dualityVerify(*b.context, *spoiled.context);
         err = console.err();
       }
@@ -139,7 +139,7 @@ struct BasePointCase {
 // Runs checkBasePoint with an empty answer to the file question; returns
 // the table written to standard output after the question.
 std::string basePointTable(const kgb::KGB& kgb, bool& ok) {
-  testing::Console console("\n");
+  testsupport::Console console("\n");
   ok = kltest::checkBasePoint(kgb);
   const std::string question = "Name an output file (return for stdout, ? to abandon): ";
   const std::string out = console.out();
@@ -151,7 +151,7 @@ std::string basePointTable(const kgb::KGB& kgb, bool& ok) {
 // to 2 by the Cayley transform. SU(2): its one element is compact, so there
 // is no candidate and no element to show.
 TEST(CheckBasePoint, TablesOfRankOne) {
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group("A1", "s");
   for (std::size_t rf = 0; rf < 2; ++rf) {
     realredgp::RealReductiveGroup G_R(*G, rf);
     const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
@@ -171,7 +171,7 @@ TEST(CheckBasePoint, TablesFollowTheInvolutions) {
                                  {"B3", "s", 0}, {"C3", "s", 0}, {"D4", "s", 0}};
   for (const BasePointCase& c : cases) {
     const std::string name = std::string(c.type) + " " + c.innerClass;
-    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass);
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass);
     realredgp::RealReductiveGroup G_R(*G, c.realForm);
     const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
     std::vector<weyl::WeylElt> L;
