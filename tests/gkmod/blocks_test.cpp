@@ -13,7 +13,7 @@
 #include <set>
 
 #include "../support/groups.h"
-#include "block_examples.h"
+#include "../support/block_examples.h"
 #include "structure/complexredgp.h"
 #include "structure/weyl.h"
 #include "utilities/tags.h"

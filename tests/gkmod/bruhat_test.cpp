@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../support/groups.h"
-#include "block_examples.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kgb.h"
 #include "structure/realredgp.h"

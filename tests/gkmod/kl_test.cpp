@@ -18,7 +18,7 @@
 
 #include "../support/groups.h"
 #include "../support/failing_new.h"
-#include "block_examples.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/klsupport.h"
 #include "structure/complexredgp.h"

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-#include "../gkmod/block_examples.h"
+#include "../support/block_examples.h"
 #include "../support/groups.h"
 #include "gkmod/blocks.h"
 

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <vector>
 
-#include "../gkmod/block_examples.h"
+#include "../support/block_examples.h"
 #include "../support/failing_new.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "../gkmod/block_examples.h"
+#include "../support/block_examples.h"
 #include "../support/console.h"
 #include "../support/groups.h"
 #include "gkmod/blocks.h"
@@ -30,15 +30,7 @@ namespace {
 using blocks::Block;
 using blocks::BlockIndex;
 
-struct Computed {
-  std::unique_ptr<Block> block;
-  std::unique_ptr<klsupport::KLSupport> support;
-  std::unique_ptr<kl::KLContext> context;
-  explicit Computed(Block* b)
-      : block(b), support(new klsupport::KLSupport(*block)), context(new kl::KLContext(*support)) {
-    context->fill();
-  }
-};
+using examples::Computed;
 
 using testsupport::GroupCase;
 
@@ -59,8 +51,8 @@ TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
     complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
-        Computed b(new Block(*G, rf, drf, true));
-        Computed db(new Block(dG, drf, rf, true));
+        Computed b(std::make_unique<Block>(*G, rf, drf, true));
+        Computed db(std::make_unique<Block>(dG, drf, rf, true));
         testsupport::Console console;
         EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context))
             << c.type << " " << c.innerClass << " " << rf << "," << drf;
@@ -72,8 +64,8 @@ TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
 }
 
 TEST(DualityVerify, BlockOfOneElement) {
-  Computed b(new Block(examples::singleBlock(examples::DS::ImaginaryCompact, 0)));
-  Computed db(new Block(examples::singleBlock(examples::DS::RealNonparity, 0)));
+  Computed b(examples::singleBlock(examples::DS::ImaginaryCompact, 0));
+  Computed db(examples::singleBlock(examples::DS::RealNonparity, 0));
   EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context));
 }
 
@@ -105,7 +97,7 @@ TEST(DualityVerify, FailsOnSpoiledDualData) {
   std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
       testsupport::group("A2", "s", testsupport::SimplyConnected);
   complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
-  Computed b(new Block(*G, 0, 0, true));
+  Computed b(std::make_unique<Block>(*G, 0, 0, true));
   const Block db(dG, 0, 0, true);
   std::size_t exchanges = 0;
   for (BlockIndex a = 0; a < db.size(); ++a)
@@ -113,7 +105,7 @@ TEST(DualityVerify, FailsOnSpoiledDualData) {
       if (db.length(a) != db.length(c))
         continue;
       ++exchanges;
-      Computed spoiled(new Block(exchanged(db, a, c)));
+      Computed spoiled(exchanged(db, a, c));
       bool ok;
       std::string err;
       {
