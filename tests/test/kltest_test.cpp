@@ -1,5 +1,5 @@
 // The KLV test functions: the inversion formula holds on the blocks of real
-// groups of rank at most 3 and on a block of one element, and fails on a
+// groups of rank at most 3, on those of SO(8) and on a block of one element, and fails on a
 // dual block whose KLV data no longer matches its elements; the base point
 // table of SL(2,R) and of the compact form.
 
@@ -8,20 +8,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../support/block_examples.h"
 #include "../support/console.h"
 #include "../support/groups.h"
+#include "../support/matrices.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kgb.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
 #include "structure/complexredgp.h"
+#include "structure/lietype.h"
+#include "structure/prerootdata.h"
 #include "structure/realredgp.h"
+#include "utilities/matrix.h"
 #include "utilities/tags.h"
 
 namespace vorel {
@@ -61,6 +67,62 @@ TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
       }
   }
   EXPECT_GE(blocks, 40u);
+}
+
+// D4 split on the lattice of SO(8), spanned by the roots and the first
+// fundamental weight (between the root and the weight lattice, index 2 in
+// the latter): its blocks have KLV polynomials with constant term 2, which
+// neither the simply connected nor the adjoint group of a small type shows.
+// The inversion formula holds on every block; the split block of 96
+// elements (the only one of that size) has a polynomial with P(0) >= 2.
+TEST(DualityVerify, HoldsOnTheBlocksOfSO8) {
+  const lietype::LieType lt = testsupport::parse("D4");
+  // In fundamental weight coordinates: e1, e2, e3+e4, 2e4.
+  const std::vector<matrix::Vector<int> > basis = {
+      {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 0, 2}};
+  matrix::Matrix<int> B(4, 4);
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = 0; j < 4; ++j)
+      B(i, j) = basis[j][i];
+  const long long det = testsupport::determinant(B);
+  ASSERT_EQ(std::llabs(det), 2);
+  // Each simple root (a row of the Cartan matrix) has integer coordinates
+  // in the basis, by Cramer's rule.
+  const matrix::Matrix<int> C = lt.Cartan_matrix();
+  for (std::size_t r = 0; r < 4; ++r)
+    for (std::size_t j = 0; j < 4; ++j) {
+      matrix::Matrix<int> Bj = B;
+      for (std::size_t i = 0; i < 4; ++i)
+        Bj(i, j) = C(r, i);
+      ASSERT_EQ(testsupport::determinant(Bj) % det, 0) << "root " << r;
+    }
+
+  const rootdata::RootDatum rd(prerootdata::PreRootDatum(lt, basis));
+  const lietype::InnerClassType split(1, 's');
+  complexredgp::ComplexReductiveGroup G(
+      rd, matrix::Matrix<int>(lietype::involution(lt, split), basis));
+  complexredgp::ComplexReductiveGroup dG(G, tags::DualTag());
+  std::size_t splitBlocks = 0;
+  for (std::size_t rf = 0; rf < G.numRealForms(); ++rf)
+    for (std::size_t drf = 0; drf < G.numDualRealForms(); ++drf) {
+      Computed b(std::make_unique<Block>(G, rf, drf, true));
+      Computed db(std::make_unique<Block>(dG, drf, rf, true));
+      testsupport::Console console;
+      EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context)) << rf << "," << drf;
+      EXPECT_EQ(console.err(), "");
+      if (b.block->size() != 96)
+        continue;
+      ++splitBlocks;
+      bool constantTermTwo = false;
+      for (BlockIndex y = 0; y < b.block->size(); ++y)
+        for (BlockIndex x = 0; x <= y; ++x) {
+          const kl::KLPol P = b.context->klPol(x, y);
+          if (!P.isZero() && P[0] >= 2)
+            constantTermTwo = true;
+        }
+      EXPECT_TRUE(constantTermTwo) << rf << "," << drf;
+    }
+  EXPECT_EQ(splitBlocks, 1u);
 }
 
 TEST(DualityVerify, BlockOfOneElement) {
