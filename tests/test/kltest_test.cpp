@@ -1,7 +1,7 @@
 // The KLV test functions: the inversion formula holds on the blocks of real
-// groups of rank at most 3, on those of SO(8) and on a block of one element, and fails on a
-// dual block whose KLV data no longer matches its elements; the base point
-// table of SL(2,R) and of the compact form.
+// groups of rank at most 3, on those of SO(8) and on a block of one element,
+// and fails on a dual block whose KLV data no longer matches its elements;
+// the base point table of SL(2,R) and of the compact form.
 
 #include "test/kltest.h"
 
