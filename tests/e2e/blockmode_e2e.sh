@@ -6,21 +6,8 @@
 # truncated or would overwrite one another.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
-SL2_FORMS='(weak) real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-SL2_DUALS='possible (weak) dual real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-# SL(2,R) with the split dual form: two elements of length 0 below the one
-# of length 1 (P = 1, mu = 1); only that one has the descent, so both edges
-# leave it, and no two vertices lie in a cycle.
-SL2_WGRAPH='0:{}:{}
-1:{}:{}
-2:{1}:{(0,1),(1,1)}'
+# SL(2,R) with the split dual form (its W-graph is SL2_WGRAPH of the
+# harness): no two vertices lie in a cycle, so each is a cell.
 SL2_WCELLS='// Cells and their vertices.
 #0={0}
 #1={1}
@@ -315,7 +302,6 @@ B2_WGRAPH='0:{}:{}
 11:{2}:{(7,1)}'
 STATS='All edges found are simple.
 Total number of (directed) edges in graph is 19.'
-FILES='Give input file for block information (? to abandon): Give input file for matrix information (? to abandon): Give input file for polynomial information (? to abandon): '
 
 B2_WCELLS='// Cells and their vertices.
 #0={0}

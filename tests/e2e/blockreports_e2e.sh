@@ -5,16 +5,6 @@
 # special command at each of the four chained prompts.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
-SL2_FORMS='(weak) real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-SL2_DUALS='possible (weak) dual real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-
 # With the compact dual form su(2) the only common Cartan class is the split
 # one (class 1; class 0 on the dual side): one KGB element of length 1 on
 # each side, and a block of one element whose root is real nonparity, so

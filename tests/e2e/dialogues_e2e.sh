@@ -11,7 +11,6 @@ enter kernel generators, one per line
 FORMS_A1='(weak) real forms are:
 0: su(2)
 1: sl(2,R)'
-OUTPUT='Name an output file (return for stdout, ? to abandon): '
 REPORT_A1='cartan matrix :
    2
 
@@ -129,7 +128,7 @@ A1 sc s
 rootdatum
 END
 expect_stdout <<END
-${BANNER}empty: Lie type: main: ${OUTPUT}qq
+${BANNER}empty: Lie type: main: ${OUT}qq
 main: qq
 END
 echo "aborted" | expect_stderr
@@ -147,7 +146,7 @@ rootdatum
 
 END
 expect_stdout <<END
-${BANNER}empty: Lie type: main: ${OUTPUT}${OUTPUT}main: ${OUTPUT}${REPORT_A1}
+${BANNER}empty: Lie type: main: ${OUT}${OUT}main: ${OUT}${REPORT_A1}
 main: qq
 END
 echo "Failed to open file for writing, try again." | expect_stderr

@@ -3,9 +3,6 @@
 # computation whose standard error is not a terminal (no progress line).
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-GREETING='enter "?" for a list of available commands; "q" to exit help mode
-entering a command name will print an explanatory message'
-
 begin_case "help files are read beside the program from any directory" beside_program
 stdin_is <<'END'
 help

@@ -42,6 +42,28 @@ Enter \"help\" if you need assistance.
 
 "
 
+# Texts of the program that several scripts expect: the output file
+# question, the three questions for the binary files, the help mode's
+# greeting, the real forms and dual real forms of SL(2,R) as they are
+# offered, and the W-graph of SL(2,R) with the split dual form: two elements
+# of length 0 below the one of length 1 (P = 1, mu = 1); only that one has
+# the descent, so both edges leave it.
+OUT='Name an output file (return for stdout, ? to abandon): '
+FILES='Give input file for block information (? to abandon): Give input file for matrix information (? to abandon): Give input file for polynomial information (? to abandon): '
+GREETING='enter "?" for a list of available commands; "q" to exit help mode
+entering a command name will print an explanatory message'
+SL2_FORMS='(weak) real forms are:
+0: su(2)
+1: sl(2,R)
+enter your choice: '
+SL2_DUALS='possible (weak) dual real forms are:
+0: su(2)
+1: sl(2,R)
+enter your choice: '
+SL2_WGRAPH='0:{}:{}
+1:{}:{}
+2:{1}:{(0,1),(1,1)}'
+
 FAILURES=0
 CASES=0
 

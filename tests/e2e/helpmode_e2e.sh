@@ -2,9 +2,6 @@
 # The help mode: entering and leaving it, help files, tags and ambiguity.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-GREETING='enter "?" for a list of available commands; "q" to exit help mode
-entering a command name will print an explanatory message'
-
 # Every help-mode name in byte order, as the blank line lists them.
 ALL_NAMES='?,KGB,Ktypeform,Ktypemat,block,blockd,blockorder,blocksizes,blockstabilizer,blocku,blockwrite,branch,cartan,cmatrix,components,corder,coroots,coroots_rootbasis,dualblock,dualkgb,dualmap,examine,extract-cells,extract-graph,gradings,help,intro,kgb,kgborder,klbasis,kllist,klwrite,mod_lattice,poscoroots,poscoroots_rootbasis,posroots,posroots_rootbasis,primkl,q,qq,realform,realweyl,rootdatum,roots,roots_rootbasis,showdualforms,showrealforms,simplecoroots,simpleroots,smallblock,smalldualblock,smalldualkgb,smallkgb,special,strongreal,sub_KGB,test,testrun,trivial,type,wcells,wgraph'
 

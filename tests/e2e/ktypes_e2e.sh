@@ -7,11 +7,7 @@
 # series at 2rho is the sum of the two limits of discrete series.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
-SL2='empty: Lie type: (weak) real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
+SL2="empty: Lie type: ${SL2_FORMS}"
 SU21='empty: Lie type: (weak) real forms are:
 0: su(3)
 1: su(2,1)

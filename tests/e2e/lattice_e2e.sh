@@ -9,7 +9,6 @@ kernel_prompt() {
   printf '%s\n' "elements of finite order in the center of the simply connected group:" "$1" \
     "enter kernel generators, one per line" "(ad for adjoint, ? to abort):"
 }
-OUTPUT='Name an output file (return for stdout, ? to abandon): '
 
 # PGL(3) times a two-dimensional torus: six K-orbits for SU(2,1), its
 # (2,1)-clans, and a block without a KLV failure.
@@ -19,7 +18,7 @@ main: possible (weak) dual real forms are:
 0: su(3).gl(1,R).gl(1,R)
 1: su(2,1).gl(1,R).gl(1,R)
 enter your choice: dual kgbsize: 6
-${OUTPUT}0:  0  0  [n,n]   1  2    4  3  e
+${OUT}0:  0  0  [n,n]   1  2    4  3  e
 1:  0  0  [n,c]   0  1    4  *  e
 2:  0  0  [c,n]   2  0    *  3  e
 3:  1  1  [C,r]   5  3    *  *  2
@@ -29,13 +28,13 @@ main: there is a unique real form: sl(3,R).u(1).u(1)
 real: possible (weak) dual real forms are:
 0: su(3).gl(1,R).gl(1,R)
 1: su(2,1).gl(1,R).gl(1,R)
-enter your choice: ${OUTPUT}0(0,5):  0  0  [C+,C+]  2  1   (*,*)  (*,*)   e
+enter your choice: ${OUT}0(0,5):  0  0  [C+,C+]  2  1   (*,*)  (*,*)   e
 1(1,4):  1  0  [i2,C-]  1  0   (3,4)  (*,*)   2,1
 2(2,3):  1  0  [C-,i2]  0  2   (*,*)  (3,5)   1,2
 3(3,0):  2  1  [r2,r2]  4  5   (1,*)  (2,*)   1,2,1
 4(3,1):  2  1  [r2,rn]  3  4   (1,*)  (*,*)   1,2,1
 5(3,2):  2  1  [rn,r2]  5  3   (*,*)  (2,*)   1,2,1
-block: ${OUTPUT}1
+block: ${OUT}1
 block: qq"
 
 for kernel in '1/3,0/1,4/5
@@ -84,7 +83,7 @@ ${BANNER}empty: Lie type: $(kernel_prompt Z/2.Q/Z)
 enter inner class(es): main: (weak) real forms are:
 0: su(2).gl(1,R)
 1: sl(2,R).gl(1,R)
-main: ${OUTPUT}cartan matrix :
+main: ${OUT}cartan matrix :
    2
 
 root basis :
@@ -156,7 +155,7 @@ rootdatum
 END
 expect_stdout <<END
 ${BANNER}empty: Lie type: $(kernel_prompt Q/Z.Q/Z)
-enter inner class(es): main: ${OUTPUT}cartan matrix :
+enter inner class(es): main: ${OUT}cartan matrix :
 
 root basis :
 

@@ -4,12 +4,6 @@
 # real group reports and the numbers they must show for known groups.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
-SL2_FORMS='(weak) real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-
 begin_case "kgb typed at empty lists the KGB set of SL(2,R), kgborder its order"
 stdin_is <<'END'
 kgb

@@ -6,7 +6,6 @@
 # root columns and whose reports are all trivial.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
 B2_FORMS='(weak) real forms are:
 0: so(5)
 1: so(4,1)

@@ -5,19 +5,6 @@
 # are replaced only by complete ones.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
-FILES='Give input file for block information (? to abandon): Give input file for matrix information (? to abandon): Give input file for polynomial information (? to abandon): '
-SL2_FORMS='(weak) real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-SL2_DUALS='possible (weak) dual real forms are:
-0: su(2)
-1: sl(2,R)
-enter your choice: '
-SL2_WGRAPH='0:{}:{}
-1:{}:{}
-2:{1}:{(0,1),(1,1)}'
 SL2_STATS='All edges found are simple.
 Total number of (directed) edges in graph is 2.'
 

@@ -4,8 +4,6 @@
 # test run over the semisimple types and coverings of ranks 0, 1 and 2.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-OUT='Name an output file (return for stdout, ? to abandon): '
-
 # B2 with alpha_1 long: the positive roots a1, a2, a1+a2, a1+2a2; their
 # coroots keep that numbering, so the coroot of a1+a2 (2a1v+a2v, height 3)
 # comes before that of a1+2a2 (a1v+a2v). Negation reverses the numbering.

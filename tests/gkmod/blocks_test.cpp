@@ -12,8 +12,8 @@
 #include <memory>
 #include <set>
 
-#include "../structure/test_groups.h"
-#include "block_examples.h"
+#include "../support/groups.h"
+#include "../support/block_examples.h"
 #include "structure/complexredgp.h"
 #include "structure/weyl.h"
 #include "utilities/tags.h"
@@ -127,15 +127,15 @@ TEST(Block, DualMapPairsDualStatuses) {
   EXPECT_EQ(blocks::dual_map(pgl2, sl2), std::vector<BlockIndex>({2, 0, 1}));
 }
 
-using testgroups::GroupCase;
+using testsupport::GroupCase;
 
 const GroupCase groupCases[] = {
-    {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-    {"A2", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
-    {"G2", "s", testgroups::SimplyConnected}, {"A3", "s", testgroups::Adjoint},
-    {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
-    {"C3", "s", testgroups::SimplyConnected}, {"D4", "u", testgroups::SimplyConnected},
-    {"A2.A2", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
+    {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+    {"A2", "s", testsupport::SimplyConnected}, {"B2", "s", testsupport::Adjoint},
+    {"G2", "s", testsupport::SimplyConnected}, {"A3", "s", testsupport::Adjoint},
+    {"A3", "c", testsupport::SimplyConnected}, {"B3", "s", testsupport::SimplyConnected},
+    {"C3", "s", testsupport::SimplyConnected}, {"D4", "u", testsupport::SimplyConnected},
+    {"A2.A2", "C", testsupport::SimplyConnected}, {"B2.T1", "sc", testsupport::SimplyConnected},
 };
 
 // The set of the elements of a Cayley pair, mapped by D when given.
@@ -151,7 +151,7 @@ TEST(BlockFromKGB, SizesAndDualBlock) {
   for (const GroupCase& c : groupCases) {
     const std::string name = std::string(c.type) + " " + c.innerClass;
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
@@ -190,7 +190,7 @@ TEST(BlockFromKGB, NumberingAndCayleyPairs) {
   std::size_t shared = 0, twoTransforms = 0;
   for (const GroupCase& c : groupCases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
         SCOPED_TRACE(std::string(c.type) + " " + c.innerClass + " " + std::to_string(rf) +

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../structure/test_groups.h"
-#include "block_examples.h"
+#include "../support/groups.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kgb.h"
 #include "structure/realredgp.h"
@@ -91,7 +91,7 @@ TEST(BruhatTest, KGBOrdersAreGradedAndContainTheAscents) {
   const Form forms[] = {{"A1", "s"}, {"A2", "c"}, {"A3", "c"}, {"B2", "s"},
                         {"G2", "s"}, {"C3", "s"}, {"A1.A1", "C"}};
   for (const Form& form : forms) {
-    const auto G = testgroups::group(form.type, form.innerClass);
+    const auto G = testsupport::group(form.type, form.innerClass);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       SCOPED_TRACE(std::string(form.type) + form.innerClass + " rf " + std::to_string(rf));
       realredgp::RealReductiveGroup G_R(*G, rf);
@@ -118,7 +118,7 @@ TEST(BruhatTest, KGBOrdersAreGradedAndContainTheAscents) {
 TEST(BruhatTest, RealBlockOrdersAreBuiltOnceAndGraded) {
   const Form forms[] = {{"A1", "s"}, {"A2", "c"}, {"B2", "s"}, {"G2", "s"}, {"A3", "s"}};
   for (const Form& form : forms) {
-    const auto G = testgroups::group(form.type, form.innerClass);
+    const auto G = testsupport::group(form.type, form.innerClass);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
         SCOPED_TRACE(std::string(form.type) + form.innerClass + " rf " + std::to_string(rf) +
@@ -154,7 +154,7 @@ TEST(BruhatTest, RealBlockOrdersAreBuiltOnceAndGraded) {
 TEST(BruhatTest, BlockOfSp4RAndTheSplitDualForm) {
   // r2 descents alone (element 11) give the first inverse Cayley transform;
   // an i2 ascent below a C- descent (element 9) gives both Cayley transforms
-  const auto G = testgroups::group("C2", "s");
+  const auto G = testsupport::group("C2", "s");
   std::size_t split = 0;
   while (G->Cartan_set(split).size() != G->numCartanClasses())
     ++split;
@@ -170,7 +170,7 @@ TEST(BruhatTest, BlockOfSp4RAndTheSplitDualForm) {
 
 TEST(BruhatTest, SL2RealOrder) {
   // SL(2,R): two closed orbits below the open one
-  const auto G = testgroups::group("A1", "s");
+  const auto G = testsupport::group("A1", "s");
   std::size_t split = 0;
   while (G->Cartan_set(split).size() != 2)
     ++split;

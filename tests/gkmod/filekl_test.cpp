@@ -19,7 +19,7 @@
 
 #include <unistd.h>
 
-#include "block_examples.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"

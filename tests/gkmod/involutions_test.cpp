@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "../structure/test_groups.h"
+#include "../support/groups.h"
 #include "structure/complexredgp.h"
 #include "structure/weyl.h"
 
@@ -40,25 +40,25 @@ std::set<weyl::WeylElt> searchAll(const weyl::WeylGroup& W, const weyl::WeylInte
   return result;
 }
 
-typedef testgroups::GroupCase Case;
+typedef testsupport::GroupCase Case;
 
 const Case cases[] = {
-    {"A1", "s", testgroups::SimplyConnected}, {"T1", "c", testgroups::SimplyConnected},
-    {"A2", "s", testgroups::SimplyConnected}, {"A2", "c", testgroups::Adjoint},
-    {"B2", "s", testgroups::Adjoint},         {"G2", "s", testgroups::SimplyConnected},
-    {"A3", "s", testgroups::SimplyConnected}, {"A3", "c", testgroups::SimplyConnected},
-    {"B3", "s", testgroups::SimplyConnected}, {"C3", "s", testgroups::Adjoint},
-    {"D4", "s", testgroups::SimplyConnected}, {"D4", "u", testgroups::Adjoint},
-    {"D5", "s", testgroups::SimplyConnected}, {"F4", "s", testgroups::SimplyConnected},
-    {"A2.A2", "C", testgroups::SimplyConnected}, {"A1.T1", "sc", testgroups::SimplyConnected},
-    {"E6", "s", testgroups::Adjoint},
+    {"A1", "s", testsupport::SimplyConnected}, {"T1", "c", testsupport::SimplyConnected},
+    {"A2", "s", testsupport::SimplyConnected}, {"A2", "c", testsupport::Adjoint},
+    {"B2", "s", testsupport::Adjoint},         {"G2", "s", testsupport::SimplyConnected},
+    {"A3", "s", testsupport::SimplyConnected}, {"A3", "c", testsupport::SimplyConnected},
+    {"B3", "s", testsupport::SimplyConnected}, {"C3", "s", testsupport::Adjoint},
+    {"D4", "s", testsupport::SimplyConnected}, {"D4", "u", testsupport::Adjoint},
+    {"D5", "s", testsupport::SimplyConnected}, {"F4", "s", testsupport::SimplyConnected},
+    {"A2.A2", "C", testsupport::SimplyConnected}, {"A1.T1", "sc", testsupport::SimplyConnected},
+    {"E6", "s", testsupport::Adjoint},
 };
 
 TEST(InvolutionSet, AllTwistedInvolutionsNumberedFromTheIdentity) {
   for (const Case& c : cases) {
     const std::string name = std::string(c.type) + " " + c.innerClass;
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     const weyl::TwistedWeylGroup& tW = G->twistedWeylGroup();
     const weyl::WeylGroup& W = G->weylGroup();
     const InvolutionSet set(*G);
@@ -101,7 +101,7 @@ TEST(InvolutionSet, DualInvolutionsBelongToTheDualInnerClass) {
   for (const Case& c : cases) {
     const std::string name = std::string(c.type) + " " + c.innerClass;
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     const weyl::TwistedWeylGroup& tW = G->twistedWeylGroup();
     const weyl::WeylGroup& W = G->weylGroup();
     const InvolutionSet set(*G);
@@ -119,7 +119,7 @@ TEST(InvolutionSet, DualInvolutionsBelongToTheDualInnerClass) {
 }
 
 TEST(InvolutionSet, TypeAOneAndATorus) {
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group("A1", "s");
   InvolutionSet set(*G);
   ASSERT_EQ(set.size(), 2u);
   EXPECT_EQ(set.action(0, 0), 1u);
@@ -128,7 +128,7 @@ TEST(InvolutionSet, TypeAOneAndATorus) {
   EXPECT_EQ(set.cartan(0), 0u);
   EXPECT_EQ(set.cartan(1), 1u);
 
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> T = testgroups::group("T2", "c");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> T = testsupport::group("T2", "c");
   const InvolutionSet torus(*T);
   ASSERT_EQ(torus.size(), 1u);
   EXPECT_EQ(torus.rank(), 0u);

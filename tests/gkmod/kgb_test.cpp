@@ -13,54 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "../structure/test_groups.h"
+#include "../support/failing_new.h"
+#include "../support/groups.h"
 #include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "utilities/bitmap.h"
 #include "utilities/error.h"
-
-// Allocation failure on demand (the allocation after the given number of
-// further ones fails once), with a count of the blocks alive. The replaced
-// operators pair malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
-namespace {
-long allocationsBeforeFailure = -1;
-long liveBlocks = 0;
-long totalAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t n) {
-  if (allocationsBeforeFailure == 0) {
-    allocationsBeforeFailure = -1;
-    throw std::bad_alloc();
-  }
-  if (allocationsBeforeFailure > 0)
-    --allocationsBeforeFailure;
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr)
-    throw std::bad_alloc();
-  ++liveBlocks;
-  ++totalAllocations;
-  return p;
-}
-void operator delete(void* p) noexcept {
-  if (p != nullptr)
-    --liveBlocks;
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-// The sort's scratch buffer comes through here (the sanitizer has its own).
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-  try {
-    return operator new(n);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 namespace vorel {
 namespace {
@@ -70,31 +30,31 @@ using kgb::KGB;
 using kgb::KGBIndex;
 using kgb::UndefKGB;
 
-typedef testgroups::GroupCase Case;
+typedef testsupport::GroupCase Case;
 
 // Every simple type of rank at most 4 with each of its inner classes, on
 // both lattices, and the exceptional groups.
 const Case cases[] = {
-    {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-    {"A2", "c", testgroups::SimplyConnected}, {"A2", "s", testgroups::SimplyConnected},
-    {"A2", "c", testgroups::Adjoint},         {"A3", "c", testgroups::SimplyConnected},
-    {"A3", "s", testgroups::SimplyConnected}, {"A3", "c", testgroups::Adjoint},
-    {"A3", "s", testgroups::Adjoint},         {"A4", "c", testgroups::SimplyConnected},
-    {"A4", "s", testgroups::SimplyConnected}, {"A4", "s", testgroups::Adjoint},
-    {"B2", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
-    {"B3", "s", testgroups::SimplyConnected}, {"B3", "s", testgroups::Adjoint},
-    {"B4", "s", testgroups::SimplyConnected}, {"B4", "s", testgroups::Adjoint},
-    {"C3", "s", testgroups::SimplyConnected}, {"C3", "s", testgroups::Adjoint},
-    {"C4", "s", testgroups::SimplyConnected}, {"C4", "s", testgroups::Adjoint},
-    {"D4", "s", testgroups::SimplyConnected}, {"D4", "s", testgroups::Adjoint},
-    {"D4", "u", testgroups::SimplyConnected}, {"D4", "u", testgroups::Adjoint},
-    {"G2", "s", testgroups::SimplyConnected}, {"F4", "s", testgroups::SimplyConnected},
-    {"E6", "s", testgroups::SimplyConnected}, {"E6", "c", testgroups::SimplyConnected},
-    {"E6", "c", testgroups::Adjoint},         {"E7", "s", testgroups::SimplyConnected},
-    {"A1.A1", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
+    {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+    {"A2", "c", testsupport::SimplyConnected}, {"A2", "s", testsupport::SimplyConnected},
+    {"A2", "c", testsupport::Adjoint},         {"A3", "c", testsupport::SimplyConnected},
+    {"A3", "s", testsupport::SimplyConnected}, {"A3", "c", testsupport::Adjoint},
+    {"A3", "s", testsupport::Adjoint},         {"A4", "c", testsupport::SimplyConnected},
+    {"A4", "s", testsupport::SimplyConnected}, {"A4", "s", testsupport::Adjoint},
+    {"B2", "s", testsupport::SimplyConnected}, {"B2", "s", testsupport::Adjoint},
+    {"B3", "s", testsupport::SimplyConnected}, {"B3", "s", testsupport::Adjoint},
+    {"B4", "s", testsupport::SimplyConnected}, {"B4", "s", testsupport::Adjoint},
+    {"C3", "s", testsupport::SimplyConnected}, {"C3", "s", testsupport::Adjoint},
+    {"C4", "s", testsupport::SimplyConnected}, {"C4", "s", testsupport::Adjoint},
+    {"D4", "s", testsupport::SimplyConnected}, {"D4", "s", testsupport::Adjoint},
+    {"D4", "u", testsupport::SimplyConnected}, {"D4", "u", testsupport::Adjoint},
+    {"G2", "s", testsupport::SimplyConnected}, {"F4", "s", testsupport::SimplyConnected},
+    {"E6", "s", testsupport::SimplyConnected}, {"E6", "c", testsupport::SimplyConnected},
+    {"E6", "c", testsupport::Adjoint},         {"E7", "s", testsupport::SimplyConnected},
+    {"A1.A1", "C", testsupport::SimplyConnected}, {"B2.T1", "sc", testsupport::SimplyConnected},
 };
 
-using testgroups::name;
+using testsupport::name;
 
 std::unique_ptr<KGB> fullKGB(realredgp::RealReductiveGroup& G_R) {
   return std::unique_ptr<KGB>(
@@ -174,7 +134,7 @@ void checkInvariants(const KGB& kgb, const weyl::WeylGroup& W) {
 
 TEST(KGB, SizesAndInvariantsOfEveryRealForm) {
   for (const Case& c : cases) {
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       SCOPED_TRACE(name(c) + " real form " + std::to_string(rf));
       realredgp::RealReductiveGroup G_R(*G, rf);
@@ -205,7 +165,7 @@ TEST(KGB, SizesAndInvariantsOfEveryRealForm) {
 TEST(KGB, NumberingSortsTheCreationOrderStably) {
   std::size_t ties = 0;
   for (const Case& c : cases) {
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     const weyl::WeylGroup& W = G->weylGroup();
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       SCOPED_TRACE(name(c) + " real form " + std::to_string(rf));
@@ -277,7 +237,7 @@ TEST(KGB, UnitaryGroupsCountClans) {
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(types[i]);
     const std::size_t n = i + 2;
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(types[i], "c");
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(types[i], "c");
     std::vector<std::size_t> sizes, expected;
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       realredgp::RealReductiveGroup G_R(*G, rf);
@@ -295,16 +255,16 @@ TEST(KGB, ComplexGroupsHaveOneElementPerWeylGroupElement) {
   const char* types[][2] = {{"A1.A1", "A1"}, {"A2.A2", "A2"}, {"B2.B2", "B2"}, {"G2.G2", "G2"}};
   for (const auto& type : types) {
     SCOPED_TRACE(type[0]);
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(type[0], "C");
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(type[0], "C");
     ASSERT_EQ(G->numRealForms(), 1u);
     realredgp::RealReductiveGroup G_R(*G, 0);
-    const std::unique_ptr<ComplexReductiveGroup> factor = testgroups::group(type[1], "s");
+    const std::unique_ptr<ComplexReductiveGroup> factor = testsupport::group(type[1], "s");
     EXPECT_EQ(fullKGB(G_R)->size(), factor->weylGroup().order().toUlong());
   }
 }
 
 TEST(KGB, TorusHasOnlyTheSeed) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("T2", "c");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("T2", "c");
   for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
     realredgp::RealReductiveGroup G_R(*G, rf);
     std::unique_ptr<KGB> kgb = fullKGB(G_R);
@@ -315,7 +275,7 @@ TEST(KGB, TorusHasOnlyTheSeed) {
 }
 
 TEST(KGB, PacketOfAnInvolutionWithoutElementsIsEmpty) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("A1", "s");
   for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
     realredgp::RealReductiveGroup G_R(*G, rf);
     if (not G_R.isCompact())
@@ -336,7 +296,7 @@ std::map<std::size_t, std::size_t> classSizes(const KGB& kgb) {
 
 TEST(KGB, PartialSetsAreTheFullSetsOverTheirClasses) {
   for (const Case& c : cases) {
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       realredgp::RealReductiveGroup G_R(*G, rf);
       const std::map<std::size_t, std::size_t> full = classSizes(*fullKGB(G_R));
@@ -361,7 +321,7 @@ TEST(KGB, PartialSetsAreTheFullSetsOverTheirClasses) {
 TEST(KGB, LeavingTheChosenClassesIsALogicError) {
   // SL(2,R): the Cayley transforms of the compact Cartan class lead to the
   // split one
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("A1", "s");
   realredgp::RealReductiveGroup G_R(*G, 0);
   ASSERT_EQ(G->numCartanClasses(), 2u);
   bitmap::BitMap compactClass(2);
@@ -374,19 +334,19 @@ TEST(KGB, LeavingTheChosenClassesIsALogicError) {
 // the objects at stake); a failure that is absorbed (the sort's scratch
 // buffer) still gives the same set.
 TEST(KGB, AnAllocationFailureLeavesNothingBehind) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("B2", "s");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("B2", "s");
   realredgp::RealReductiveGroup G_R(*G, 0);
   const bitmap::BitMap all(G->numCartanClasses());
   const std::size_t size = fullKGB(G_R)->size();  // builds the group's classes
-  long allocations = totalAllocations;
+  long allocations = allocationCount;
   {
     KGB kgb(G_R, all);
     kgb.fillBruhat();
-    allocations = totalAllocations - allocations;
+    allocations = allocationCount - allocations;
   }
   ASSERT_GT(allocations, 100);
   for (long k = 0; k < allocations; ++k) {
-    const long before = liveBlocks;
+    const long before = liveAllocations;
     try {
       allocationsBeforeFailure = k;
       KGB kgb(G_R, all);
@@ -397,12 +357,12 @@ TEST(KGB, AnAllocationFailureLeavesNothingBehind) {
     } catch (const error::MemoryOverflow&) {
     }
     allocationsBeforeFailure = -1;
-    ASSERT_EQ(liveBlocks, before) << "failure at allocation " << k;
+    ASSERT_EQ(liveAllocations, before) << "failure at allocation " << k;
   }
 }
 
 TEST(KGB, BruhatOrderIsBuiltOnce) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("B2", "s");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("B2", "s");
   realredgp::RealReductiveGroup G_R(*G, 0);
   std::unique_ptr<KGB> kgb = fullKGB(G_R);
   EXPECT_EQ(kgb->bruhatOrder(), nullptr);
@@ -422,7 +382,7 @@ TEST(KGB, BruhatOrderIsBuiltOnce) {
 }
 
 TEST(KGB, EveryRealFormOfE8) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("E8", "s");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("E8", "s");
   std::vector<std::size_t> sizes;
   for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
     realredgp::RealReductiveGroup G_R(*G, rf);

@@ -16,41 +16,15 @@
 #include <set>
 #include <tuple>
 
-#include "../structure/test_groups.h"
-#include "block_examples.h"
+#include "../support/groups.h"
+#include "../support/failing_new.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/klsupport.h"
 #include "structure/complexredgp.h"
 #include "structure/weyl.h"
 #include "utilities/error.h"
 #include "utilities/tags.h"
-
-// Allocation failure on demand: the allocation after the given number of
-// further ones fails once; allocations are counted. (The replaced operators pair malloc with free,
-// which the compiler cannot see through.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// The address sanitizer is told the same.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
-namespace {
-long allocationsBeforeFailure = -1;
-long allocationCount = 0;
-}
-
-void* operator new(std::size_t n) {
-  ++allocationCount;
-  if (allocationsBeforeFailure == 0) {
-    allocationsBeforeFailure = -1;
-    throw std::bad_alloc();
-  }
-  if (allocationsBeforeFailure > 0)
-    --allocationsBeforeFailure;
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr)
-    throw std::bad_alloc();
-  return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace vorel {
 namespace {
@@ -520,23 +494,23 @@ std::size_t thicketElements(const Block& b) {
   return count;
 }
 
-using testgroups::GroupCase;
+using testsupport::GroupCase;
 
 TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
   const GroupCase cases[] = {
-      {"A1", "s", testgroups::SimplyConnected}, {"A2", "s", testgroups::SimplyConnected},
-      {"B2", "s", testgroups::SimplyConnected}, {"G2", "s", testgroups::SimplyConnected},
-      {"A3", "s", testgroups::Adjoint},         {"A3", "c", testgroups::SimplyConnected},
-      {"B3", "s", testgroups::SimplyConnected}, {"C3", "s", testgroups::Adjoint},
-      {"A4", "s", testgroups::SimplyConnected}, {"B4", "s", testgroups::SimplyConnected},
-      {"C4", "s", testgroups::SimplyConnected}, {"D4", "s", testgroups::SimplyConnected},
-      {"D4", "u", testgroups::Adjoint},         {"F4", "s", testgroups::SimplyConnected},
-      {"A2.A2", "C", testgroups::SimplyConnected}, {"B2.T1", "sc", testgroups::SimplyConnected},
+      {"A1", "s", testsupport::SimplyConnected}, {"A2", "s", testsupport::SimplyConnected},
+      {"B2", "s", testsupport::SimplyConnected}, {"G2", "s", testsupport::SimplyConnected},
+      {"A3", "s", testsupport::Adjoint},         {"A3", "c", testsupport::SimplyConnected},
+      {"B3", "s", testsupport::SimplyConnected}, {"C3", "s", testsupport::Adjoint},
+      {"A4", "s", testsupport::SimplyConnected}, {"B4", "s", testsupport::SimplyConnected},
+      {"C4", "s", testsupport::SimplyConnected}, {"D4", "s", testsupport::SimplyConnected},
+      {"D4", "u", testsupport::Adjoint},         {"F4", "s", testsupport::SimplyConnected},
+      {"A2.A2", "C", testsupport::SimplyConnected}, {"B2.T1", "sc", testsupport::SimplyConnected},
   };
   std::size_t thickets = 0, ordered = 0;
   for (const GroupCase& c : cases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
@@ -569,13 +543,13 @@ TEST(RealBlocks, InversionFormulaWithTheDualBlock) {
 // primitive element stops, the full one ends above y (or at UndefBlock).
 TEST(RealBlocks, PrimitivizationStoppedAtTheLengthOfY) {
   const GroupCase cases[] = {
-      {"B3", "s", testgroups::SimplyConnected}, {"A4", "s", testgroups::SimplyConnected},
-      {"G2", "s", testgroups::SimplyConnected},
+      {"B3", "s", testsupport::SimplyConnected}, {"A4", "s", testsupport::SimplyConnected},
+      {"G2", "s", testsupport::SimplyConnected},
   };
   std::size_t stopped = 0;
   for (const GroupCase& c : cases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       Block b(*G, rf, 0, true);
       KLSupport kls(b);
@@ -600,15 +574,15 @@ TEST(RealBlocks, PrimitivizationStoppedAtTheLengthOfY) {
 // through the r2 cross actions of y, is the mu of the rows.
 TEST(RealBlocks, MuOfLengthOneWithoutPolynomials) {
   const GroupCase cases[] = {
-      {"A3", "s", testgroups::Adjoint}, {"B3", "s", testgroups::SimplyConnected},
-      {"C3", "s", testgroups::Adjoint}, {"A4", "s", testgroups::SimplyConnected},
-      {"D4", "s", testgroups::SimplyConnected}, {"G2", "s", testgroups::SimplyConnected},
-      {"B4", "s", testgroups::SimplyConnected}, {"C4", "s", testgroups::SimplyConnected},
+      {"A3", "s", testsupport::Adjoint}, {"B3", "s", testsupport::SimplyConnected},
+      {"C3", "s", testsupport::Adjoint}, {"A4", "s", testsupport::SimplyConnected},
+      {"D4", "s", testsupport::SimplyConnected}, {"G2", "s", testsupport::SimplyConnected},
+      {"B4", "s", testsupport::SimplyConnected}, {"C4", "s", testsupport::SimplyConnected},
   };
   std::size_t searched = 0, nonzero = 0;
   for (const GroupCase& c : cases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
         Block b(*G, rf, drf, true);
@@ -639,7 +613,7 @@ TEST(RealBlocks, MuOfLengthOneWithoutPolynomials) {
 // once, the first one first, each other one through an edge from an element
 // reached before; the thicket holds the elements joined by r2 cross actions.
 TEST(RealBlocks, ThicketTraversal) {
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A4", "s");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group("A4", "s");
   Block b(*G, 0, 0, true);
   KLSupport kls(b);
   KLContext klc(kls);
@@ -688,7 +662,7 @@ TEST(RealBlocks, ComplexGroupsHaveTheKazhdanLusztigPolynomials) {
   const std::pair<const char*, char> cases[] = {{"A2.A2", 'A'}, {"B2.B2", 'B'}, {"G2.G2", 'G'},
                                                 {"A3.A3", 'A'}, {"B3.B3", 'B'}};
   for (const auto& c : cases) {
-    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group(c.first, "C");
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group(c.first, "C");
     Block b(*G, 0, 0, true);
     KLSupport kls(b);
     KLContext klc(kls);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "block_examples.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "structure/weyl.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../structure/test_groups.h"
+#include "../support/groups.h"
 #include "gkmod/kgb.h"
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
@@ -36,8 +36,8 @@ struct RealForm {
   // The first real form with the given number of Cartan classes (the
   // first real form when there is none).
   RealForm(const char* type, const char* ic, std::size_t classes,
-           testgroups::Lattice lattice = testgroups::SimplyConnected)
-      : G(testgroups::group(type, ic, lattice)) {
+           testsupport::Lattice lattice = testsupport::SimplyConnected)
+      : G(testsupport::group(type, ic, lattice)) {
     std::size_t rf = 0;
     while (rf < G->numRealForms() and G->Cartan_set(rf).size() != classes) ++rf;
     if (rf == G->numRealForms()) rf = 0;
@@ -57,7 +57,7 @@ TEST(StandardRepK, ProjectInvertsLiftOnEveryCartanClass) {
   const char* types[][2] = {{"A1", "s"}, {"A2", "s"}, {"A2", "c"},
                             {"B2", "s"}, {"A3", "c"}, {"C3", "s"}};
   for (const auto& t : types)
-    for (testgroups::Lattice l : {testgroups::SimplyConnected, testgroups::Adjoint}) {
+    for (testsupport::Lattice l : {testsupport::SimplyConnected, testsupport::Adjoint}) {
       RealForm s(t[0], t[1], 1, l);
       const std::size_t n = s.G->rank();
       for (std::size_t c = 0; c < s.G->numCartanClasses(); ++c) {
@@ -191,11 +191,11 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
     const char* type;
     const char* ic;
     std::size_t classes;
-    testgroups::Lattice lattice;
-  } cases[] = {{"A2", "c", 2, testgroups::SimplyConnected},
-               {"A2", "s", 2, testgroups::SimplyConnected},
-               {"C2", "s", 4, testgroups::SimplyConnected},
-               {"B2", "s", 4, testgroups::Adjoint}};
+    testsupport::Lattice lattice;
+  } cases[] = {{"A2", "c", 2, testsupport::SimplyConnected},
+               {"A2", "s", 2, testsupport::SimplyConnected},
+               {"C2", "s", 4, testsupport::SimplyConnected},
+               {"B2", "s", 4, testsupport::Adjoint}};
   std::size_t standardNonfinals = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

@@ -12,7 +12,7 @@
 #include <set>
 #include <tuple>
 
-#include "block_examples.h"
+#include "../support/block_examples.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
@@ -23,23 +23,7 @@ namespace {
 using blocks::Block;
 using blocks::BlockIndex;
 using wgraph::WGraph;
-
-struct Computed {
-  std::unique_ptr<Block> block;
-  std::unique_ptr<klsupport::KLSupport> support;
-  std::unique_ptr<kl::KLContext> context;
-  explicit Computed(blocks::BlockData data)
-      : block(new Block(std::move(data))),
-        support(new klsupport::KLSupport(*block)),
-        context(new kl::KLContext(*support)) {
-    context->fill();
-  }
-  WGraph graph() const {
-    WGraph wg(block->rank());
-    kl::wGraph(wg, *context);
-    return wg;
-  }
-};
+using examples::Computed;
 
 typedef std::set<std::tuple<std::size_t, std::size_t, unsigned> > EdgeSet;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../io/console.h"
+#include "../support/console.h"
 #include "utilities/error.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using namespace vorel;
 using commands::CommandMode;
 
-using vorel::testing::Redirect;
+using testsupport::Redirect;
 
 std::string journal;  // what the mode functions and commands did, in order
 bool refuseLower = false;

@@ -7,8 +7,8 @@
 
 #include <sstream>
 
-#include "../gkmod/block_examples.h"
-#include "../structure/test_groups.h"
+#include "../support/block_examples.h"
+#include "../support/groups.h"
 #include "gkmod/blocks.h"
 
 namespace vorel {
@@ -18,7 +18,7 @@ typedef descents::DescentStatus DS;
 
 class BlockListing : public ::testing::Test {
  protected:
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group("A1", "s");
   blocks::Block block{data()};
 
   blocks::BlockData data() const {

@@ -12,13 +12,13 @@
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
 #include "test/testprint.h"
-#include "console.h"
+#include "../support/dialogue.h"
 
 namespace vorel {
 namespace {
 
-using testing::Console;
-using testing::Group;
+using testsupport::Console;
+using testsupport::Group;
 
 // SL(2): the compact Cartan carries both real forms (adjoint fiber element 0,
 // the noncompact root, is the split form sl(2,R), user number 1) and its

@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
+#include "../support/console.h"
 
 namespace {
 
 using vorel::input::InputBuffer;
 using vorel::input::hasQuestionMark;
 
-using vorel::testing::Redirect;
+using vorel::testsupport::Redirect;
 
 struct QuestionCase {
   const char* line;

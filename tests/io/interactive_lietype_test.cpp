@@ -8,16 +8,17 @@
 #include "io/stream_operators.h"
 #include "io/interactive.h"
 #include "utilities/error.h"
-#include "console.h"
+#include "../support/dialogue.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
 
-using testing::Console;
+using testsupport::Console;
 
-using testing::text;
+using testsupport::text;
 
-using testing::parse;
+using testsupport::parse;
 
 struct TypeCase {
   const char* input;

@@ -12,15 +12,15 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
 #include "io/files.h"
 #include "io/stream_operators.h"
 #include "utilities/error.h"
+#include "../support/console.h"
 
 namespace vorel {
 namespace {
 
-using testing::Console;
+using testsupport::Console;
 
 bitmap::BitMap makeSet(std::size_t capacity, std::initializer_list<unsigned long> members) {
   bitmap::BitMap set(capacity);

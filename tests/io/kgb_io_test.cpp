@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "../structure/test_groups.h"
+#include "../support/groups.h"
 #include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
 #include "structure/realredgp.h"
@@ -29,7 +29,7 @@ class KGBListing : public ::testing::Test {
  protected:
   // A3 with inner class "c": internal real form 0 is SU(2,2), the last one
   // the compact SU(4)
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A3", "c");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group("A3", "c");
   realredgp::RealReductiveGroup su22{*G, 0};
   realredgp::RealReductiveGroup su4{*G, G->numRealForms() - 1};
   kgb::KGB kgb{su22, bitmap::BitMap(G->numCartanClasses())};

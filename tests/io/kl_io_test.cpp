@@ -13,35 +13,13 @@
 #include <sstream>
 #include <vector>
 
-#include "../gkmod/block_examples.h"
+#include "../support/block_examples.h"
+#include "../support/failing_new.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
 #include "io/prettyprint.h"
 #include "utilities/error.h"
-
-// The allocation after the given number of further ones fails once.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-long allocationsBeforeFailure = -1;
-}
-void* operator new(std::size_t n) {
-  if (allocationsBeforeFailure == 0) {
-    allocationsBeforeFailure = -1;
-    throw std::bad_alloc();
-  }
-  if (allocationsBeforeFailure > 0)
-    --allocationsBeforeFailure;
-  void* p = std::malloc(n == 0 ? 1 : n);
-  if (p == nullptr)
-    throw std::bad_alloc();
-  return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-// Under the address sanitizer the replaced operators pair malloc with free
-// behind its back.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
 
 namespace vorel {
 namespace {

@@ -12,13 +12,13 @@
 #include "io/interactive.h"
 #include "structure/complexredgp.h"
 #include "utilities/error.h"
-#include "console.h"
+#include "../support/dialogue.h"
 
 namespace vorel {
 namespace {
 
-using testing::Console;
-using testing::Group;
+using testsupport::Console;
+using testsupport::Group;
 
 std::vector<std::string> names(const realform_io::Interface& rfi) {
   std::vector<std::string> result;

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "console.h"
+#include "../support/dialogue.h"
 #include "io/complexredgp_io.h"
 #include "io/interactive.h"
 #include "structure/complexredgp.h"
@@ -19,8 +19,8 @@
 namespace vorel {
 namespace {
 
-using testing::Console;
-using testing::Group;
+using testsupport::Console;
+using testsupport::Group;
 
 std::size_t count(const std::string& text, const std::string& word) {
   std::size_t n = 0;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "../structure/test_groups.h"
+#include "../support/groups.h"
 #include "gkmod/kgb.h"
 #include "io/realweyl_io.h"
 #include "structure/cartanclass.h"
@@ -40,11 +40,11 @@ realweyl::RealWeyl realWeylAt(ComplexReductiveGroup& G, std::size_t rf, std::siz
   return realweyl::RealWeyl(cc, cc.fiber().weakRealRep(k), y, G.rootDatum(), G.weylGroup());
 }
 
-typedef testgroups::GroupCase Group;
+typedef testsupport::GroupCase Group;
 
 TEST(RealWeylTest, OrderTimesKGBCountIsOrderOfW) {
-  using testgroups::Adjoint;
-  using testgroups::SimplyConnected;
+  using testsupport::Adjoint;
+  using testsupport::SimplyConnected;
   const Group table[] = {
       {"A1", "s", SimplyConnected}, {"A1", "s", Adjoint},         {"A2", "c", SimplyConnected},
       {"A3", "c", SimplyConnected}, {"A3", "s", SimplyConnected}, {"A3", "s", Adjoint},
@@ -57,7 +57,7 @@ TEST(RealWeylTest, OrderTimesKGBCountIsOrderOfW) {
   };
   std::size_t pairs = 0;
   for (const Group& row : table) {
-    const auto G = testgroups::group(row.type, row.innerClass, row.lattice);
+    const auto G = testsupport::group(row.type, row.innerClass, row.lattice);
     const unsigned long orderW = G->weylGroup().order().toUlong();
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       const bitmap::BitMap classes = G->Cartan_set(rf);
@@ -91,7 +91,7 @@ TEST(RealWeylTest, BlockStabilizerOrderTimesBlockCountIsOrderOfW) {
       {"A1", "s"}, {"A3", "c"}, {"B2", "s"}, {"G2", "s"}, {"C3", "s"},
       {"D4", "s"}, {"F4", "s"}, {"E7", "s"}, {"A1.A1", "C"}};
   for (const auto& row : table) {
-    const auto G = testgroups::group(row.first, row.second);
+    const auto G = testsupport::group(row.first, row.second);
     const unsigned long orderW = G->weylGroup().order().toUlong();
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
@@ -114,7 +114,7 @@ TEST(RealWeylTest, BlockStabilizerOrderTimesBlockCountIsOrderOfW) {
 }
 
 TEST(RealWeylTest, SplitAndCompactClassesOfSL2) {
-  const auto G = testgroups::group("A1", "s");
+  const auto G = testsupport::group("A1", "s");
   // the split real form is the one with two Cartan classes
   std::size_t split = 0;
   while (G->Cartan_set(split).size() != 2)
@@ -140,7 +140,7 @@ TEST(RealWeylTest, SplitAndCompactClassesOfSL2) {
 }
 
 TEST(RealWeylTest, PGL2HasATwoGroupAtTheCompactTorus) {
-  const auto G = testgroups::group("A1", "s", testgroups::Adjoint);
+  const auto G = testsupport::group("A1", "s", testsupport::Adjoint);
   std::size_t split = 0;
   while (G->Cartan_set(split).size() != 2)
     ++split;
@@ -161,7 +161,7 @@ TEST(RealWeylTest, PGL2HasATwoGroupAtTheCompactTorus) {
 }
 
 TEST(RealWeylTest, TorusHasTrivialPieces) {
-  const auto G = testgroups::group("T1", "s");
+  const auto G = testsupport::group("T1", "s");
   const realweyl::RealWeyl rw = realWeylAt(*G, 0, 0);
   const realweyl::RealWeylGenerators gens(rw, G->cartan(0), G->rootDatum());
   size::SizeType a, b, c;
@@ -185,7 +185,7 @@ TEST(RealWeylTest, TorusHasTrivialPieces) {
 
 TEST(RealWeylTest, ComplexGroupHasComplexFactor) {
   // SL(2,C) as a real group: at its only class W^C is W(A1), of order 2
-  const auto G = testgroups::group("A1.A1", "C");
+  const auto G = testsupport::group("A1.A1", "C");
   ASSERT_EQ(G->numCartanClasses(), 1u);
   const realweyl::RealWeyl rw = realWeylAt(*G, 0, 0);
   const realweyl::RealWeylGenerators gens(rw, G->cartan(0), G->rootDatum());
@@ -206,13 +206,13 @@ TEST(RealWeylTest, FundamentalClassOfEqualRankInnerClasses) {
   // no real and no complex roots at the fundamental class: the real Weyl
   // group is A.W_ic, and the block stabilizer equals it for every dual form
   const Group table[] = {
-      {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-      {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
-      {"C3", "s", testgroups::Adjoint},         {"D4", "s", testgroups::SimplyConnected},
-      {"G2", "s", testgroups::SimplyConnected}, {"F4", "s", testgroups::SimplyConnected},
-      {"E7", "s", testgroups::Adjoint}};
+      {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+      {"A3", "c", testsupport::SimplyConnected}, {"B3", "s", testsupport::SimplyConnected},
+      {"C3", "s", testsupport::Adjoint},         {"D4", "s", testsupport::SimplyConnected},
+      {"G2", "s", testsupport::SimplyConnected}, {"F4", "s", testsupport::SimplyConnected},
+      {"E7", "s", testsupport::Adjoint}};
   for (const Group& row : table) {
-    const auto G = testgroups::group(row.type, row.innerClass, row.lattice);
+    const auto G = testsupport::group(row.type, row.innerClass, row.lattice);
     const cartanclass::CartanClass& cc = G->cartan(0);
     const bitmap::BitMap duals = G->dual_real_forms(0);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
@@ -241,7 +241,7 @@ TEST(RealWeylTest, FundamentalClassOfEqualRankInnerClasses) {
 TEST(RealWeylTest, EveryPieceTrivialPrintsFourTrivialLines) {
   // SL(2,R) at its compact Cartan: the root is noncompact and its coroot
   // is not 0 in the fiber group
-  const auto G = testgroups::group("A1", "s");
+  const auto G = testsupport::group("A1", "s");
   std::size_t split = 0;
   while (G->Cartan_set(split).size() != 2)
     ++split;
@@ -264,7 +264,7 @@ TEST(RealWeylTest, DualAndStabilizerReportsOfRankOne) {
   // at the split Cartan of SL(2,R) the real root is compact for one dual
   // form (W_rc is W(A1)) and noncompact with its coroot 0 in the dual
   // fiber group for the other (A_r has rank 1)
-  const auto G = testgroups::group("A1", "s");
+  const auto G = testsupport::group("A1", "s");
   std::size_t split = 0;
   while (G->Cartan_set(split).size() != 2)
     ++split;
@@ -323,7 +323,7 @@ TEST(RealWeylTest, DualAndStabilizerReportsOfRankOne) {
 
   // PGL(2,R) at its compact Cartan: W^I in the dual report, A_i in the
   // stabilizer
-  const auto PGL = testgroups::group("A1", "s", testgroups::Adjoint);
+  const auto PGL = testsupport::group("A1", "s", testsupport::Adjoint);
   split = 0;
   while (PGL->Cartan_set(split).size() != 2)
     ++split;

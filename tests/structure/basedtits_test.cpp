@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "structure/complexredgp.h"
-#include "test_groups.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -34,9 +34,9 @@ TitsElt randomElement(const tits::TitsGroup& T, std::mt19937& random) {
 // over its simple root coordinates of the gradings of the simple roots.
 TEST(BasedTitsGroupTest, GradingsAtTheFundamentalClassAreAdditive) {
   for (const char* type : {"A3", "B3", "C3", "G2", "F4"})
-    for (testgroups::Lattice lattice : {testgroups::SimplyConnected, testgroups::Adjoint}) {
+    for (testsupport::Lattice lattice : {testsupport::SimplyConnected, testsupport::Adjoint}) {
       SCOPED_TRACE(type);
-      const auto G = testgroups::group(type, "c", lattice);
+      const auto G = testsupport::group(type, "c", lattice);
       const rootdata::RootSystem& rs = G->rootSystem();
       const std::size_t r = G->semisimpleRank();
       const BasedTitsGroup adjoint(*G);
@@ -59,7 +59,7 @@ TEST(BasedTitsGroupTest, GradingsAtTheFundamentalClassAreAdditive) {
 }
 
 TEST(BasedTitsGroupTest, OffsetConventions) {
-  const auto G = testgroups::group("B3", "s");
+  const auto G = testsupport::group("B3", "s");
   const TitsElt identity(G->titsGroup());
   const BasedTitsGroup none(*G, gradings::Grading());
   const BasedTitsGroup all(*G, gradings::Grading(7));
@@ -69,7 +69,7 @@ TEST(BasedTitsGroupTest, OffsetConventions) {
     EXPECT_TRUE(all.grading(identity, simple));
   }
   // the adjoint based group of an inner class with a twist marks the fixed roots
-  const auto A3 = testgroups::group("A3", "s");
+  const auto A3 = testsupport::group("A3", "s");
   EXPECT_EQ(BasedTitsGroup(*A3).grading_offset(), gradings::Grading(2));
   EXPECT_EQ(BasedTitsGroup(*A3, tags::DualTag()).grading_offset(), gradings::Grading(7));
   EXPECT_EQ(&BasedTitsGroup(*A3, tags::DualTag()).rootSystem(),
@@ -81,7 +81,7 @@ TEST(BasedTitsGroupTest, TwistedConjugationAndTheBasedTwist) {
   for (const auto& type : {std::make_pair("B3", "s"), std::make_pair("A3", "s"),
                            std::make_pair("G2", "s"), std::make_pair("A2.A2", "C")}) {
     SCOPED_TRACE(type.first);
-    const auto G = testgroups::group(type.first, type.second);
+    const auto G = testsupport::group(type.first, type.second);
     const BasedTitsGroup adjoint(*G);
     const BasedTitsGroup copy(adjoint);
     const BasedTitsGroup own(*G, gradings::Grading());
@@ -121,7 +121,7 @@ TEST(BasedTitsGroupTest, TwistedConjugationAndTheBasedTwist) {
 }
 
 TEST(BasedTitsGroupTest, InverseCayleyTransform) {
-  const auto G = testgroups::group("B2", "s");
+  const auto G = testsupport::group("B2", "s");
   const BasedTitsGroup bG(*G);
   const tits::TitsGroup& T = bG.titsGroup();
   const weyl::WeylElt& w0 = G->weylGroup().longest();

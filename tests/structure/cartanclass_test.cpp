@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "structure/complexredgp.h"
-#include "test_groups.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -40,7 +40,7 @@ const std::pair<const char*, const char*> someTypes[] = {
 TEST(InvolutionDataTest, ThreeConstructionsAgree) {
   for (const auto& type : someTypes) {
     SCOPED_TRACE(type.first);
-    const auto G = testgroups::group(type.first, type.second);
+    const auto G = testsupport::group(type.first, type.second);
     for (CartanNbr c = 0; c < G->numCartanClasses(); ++c) {
       const weyl::WeylElt& tw = G->involution_of_Cartan(c);
       const InvolutionData fromGroup(*G, tw);
@@ -67,7 +67,7 @@ TEST(InvolutionDataTest, ThreeConstructionsAgree) {
 
 TEST(InvolutionDataTest, MatrixThatMapsARootToANonRoot) {
   // exchanging the coordinates of adjoint B2 exchanges a long and a short root
-  const rootdata::RootDatum rd = testgroups::rootDatum("B2", testgroups::Adjoint);
+  const rootdata::RootDatum rd = testsupport::rootDatum("B2", testsupport::Adjoint);
   matrix::Matrix<int> exchange(2, 2);
   exchange(0, 1) = exchange(1, 0) = 1;
   EXPECT_THROW(InvolutionData(rd, exchange), std::logic_error);
@@ -79,28 +79,28 @@ TEST(InvolutionDataTest, MatrixThatMapsARootToANonRoot) {
 TEST(FiberTest, SquareClassesOfTheFundamentalFiber) {
   struct Row {
     const char* type;
-    testgroups::Lattice lattice;
+    testsupport::Lattice lattice;
     std::size_t squareClasses;
   };
   const Row table[] = {
-      {"A1", testgroups::SimplyConnected, 2}, {"A1", testgroups::Adjoint, 1},
-      {"A2", testgroups::SimplyConnected, 1}, {"A3", testgroups::SimplyConnected, 2},
-      {"B2", testgroups::SimplyConnected, 2}, {"D4", testgroups::SimplyConnected, 4},
-      {"D4", testgroups::Adjoint, 1},         {"E6", testgroups::SimplyConnected, 1},
-      {"E7", testgroups::SimplyConnected, 2}, {"E8", testgroups::SimplyConnected, 1},
+      {"A1", testsupport::SimplyConnected, 2}, {"A1", testsupport::Adjoint, 1},
+      {"A2", testsupport::SimplyConnected, 1}, {"A3", testsupport::SimplyConnected, 2},
+      {"B2", testsupport::SimplyConnected, 2}, {"D4", testsupport::SimplyConnected, 4},
+      {"D4", testsupport::Adjoint, 1},         {"E6", testsupport::SimplyConnected, 1},
+      {"E7", testsupport::SimplyConnected, 2}, {"E8", testsupport::SimplyConnected, 1},
   };
   for (const Row& row : table) {
     SCOPED_TRACE(row.type);
-    const auto G = testgroups::group(row.type, "c", row.lattice);
+    const auto G = testsupport::group(row.type, "c", row.lattice);
     EXPECT_EQ(G->fundamental().numSquareClasses(), row.squareClasses);
   }
 }
 
 TEST(FiberTest, WeakAndStrongRealForms) {
   for (const auto& type : someTypes)
-    for (testgroups::Lattice lattice : {testgroups::SimplyConnected, testgroups::Adjoint}) {
+    for (testsupport::Lattice lattice : {testsupport::SimplyConnected, testsupport::Adjoint}) {
       SCOPED_TRACE(type.first);
-      const auto G = testgroups::group(type.first, type.second, lattice);
+      const auto G = testsupport::group(type.first, type.second, lattice);
       for (const CartanClass& cc : allClasses(*G))
         for (const Fiber* f : {&cc.fiber(), &cc.dualFiber()}) {
           EXPECT_EQ(f->grading(0), f->baseGrading());
@@ -150,7 +150,7 @@ TEST(FiberTest, WeakAndStrongRealForms) {
 TEST(FiberTest, NoncompactRootsFormAGrading) {
   for (const auto& type : someTypes) {
     SCOPED_TRACE(type.first);
-    const auto G = testgroups::group(type.first, type.second);
+    const auto G = testsupport::group(type.first, type.second);
     const rootdata::RootSystem& rs = G->rootSystem();
     for (const CartanClass& cc : allClasses(*G)) {
       const Fiber& f = cc.fiber();
@@ -180,7 +180,7 @@ TEST(FiberTest, NoncompactRootsFormAGrading) {
 TEST(FiberTest, GradingRepresentativesAndTheGradingGroup) {
   for (const auto& type : someTypes) {
     SCOPED_TRACE(type.first);
-    const auto G = testgroups::group(type.first, type.second);
+    const auto G = testsupport::group(type.first, type.second);
     for (const CartanClass& cc : allClasses(*G)) {
       const Fiber& f = cc.fiber();
       std::set<unsigned long> reachable;
@@ -206,7 +206,7 @@ TEST(FiberTest, GradingRepresentativesAndTheGradingGroup) {
 TEST(FiberTest, ImpossibleGradingMessage) {
   // in B2 some Cartan class has one imaginary root, noncompact for every
   // element of its (trivial) adjoint fiber
-  const auto G = testgroups::group("B2", "s");
+  const auto G = testsupport::group("B2", "s");
   bool found = false;
   for (const CartanClass& cc : allClasses(*G)) {
     const Fiber& f = cc.fiber();
@@ -225,8 +225,8 @@ TEST(FiberTest, ImpossibleGradingMessage) {
 
 TEST(FiberTest, NoImaginaryRoots) {
   // SL(2,C): the involution exchanges the factors; and the split torus of SL(2)
-  const auto complexGroup = testgroups::group("A1.A1", "C");
-  const rootdata::RootDatum sl2 = testgroups::rootDatum("A1", testgroups::SimplyConnected);
+  const auto complexGroup = testsupport::group("A1.A1", "C");
+  const rootdata::RootDatum sl2 = testsupport::rootDatum("A1", testsupport::SimplyConnected);
   const Fiber split(sl2, matrix::Matrix<int>(1, 1, -1));
   for (const Fiber* f : {&complexGroup->fundamental(), &split}) {
     EXPECT_EQ(f->imaginaryRank(), 0u);
@@ -240,7 +240,7 @@ TEST(FiberTest, NoImaginaryRoots) {
 
 TEST(FiberTest, UnitaryGroupsOfRank2) {
   // A2 with the compact inner class: real form 0 is SU(2,1), 1 is SU(3)
-  const auto G = testgroups::group("A2", "c");
+  const auto G = testsupport::group("A2", "c");
   const Fiber& f = G->fundamental();
   const rootdata::RootDatum& rd = G->rootDatum();
   const rootdata::RootNbr highest = rd.numRoots() - 1;
@@ -272,7 +272,7 @@ TEST(FiberTest, RestrictGrading) {
 
 TEST(FiberTest, AdjointInvolution) {
   // the diagram involution of A3: minus the reversal of the simple roots
-  const auto G = testgroups::group("A3", "s");
+  const auto G = testsupport::group("A3", "s");
   const matrix::Matrix<int> M =
       cartanclass::adjoint_involution(G->rootSystem(), G->fundamental().involution_data());
   for (std::size_t i = 0; i < 3; ++i)
@@ -281,7 +281,7 @@ TEST(FiberTest, AdjointInvolution) {
 }
 
 TEST(CartanClassTest, FundamentalMostSplitAndComplexClasses) {
-  const auto B2 = testgroups::group("B2", "s");
+  const auto B2 = testsupport::group("B2", "s");
   const std::vector<CartanClass> classes = allClasses(*B2);
   // equal rank: the fundamental class has only imaginary roots
   EXPECT_TRUE(classes.front().simpleComplex().empty());
@@ -301,7 +301,7 @@ TEST(CartanClassTest, FundamentalMostSplitAndComplexClasses) {
   EXPECT_FALSE(classes.front().isMostSplit(0));
 
   // SL(3,C): all roots complex, one simple factor's roots listed
-  const auto A2A2 = testgroups::group("A2.A2", "C");
+  const auto A2A2 = testsupport::group("A2.A2", "C");
   const CartanClass cc(A2A2->rootDatum(), A2A2->dualRootDatum(), A2A2->distinguished());
   EXPECT_EQ(cc.simpleComplex().size(), 2u);
   EXPECT_EQ(A2A2->rootSystem().bracket(cc.simpleComplex()[0], cc.simpleComplex()[1]), -1);

@@ -8,7 +8,7 @@
 
 #include "structure/cartanclass.h"
 #include "structure/complexredgp.h"
-#include "test_groups.h"
+#include "../support/groups.h"
 #include "utilities/bitmap.h"
 #include "utilities/tags.h"
 
@@ -19,26 +19,26 @@ using complexredgp::CartanNbr;
 using complexredgp::ComplexReductiveGroup;
 using complexredgp::RealFormNbr;
 
-typedef testgroups::GroupCase Case;
+typedef testsupport::GroupCase Case;
 
 // Every simple type of rank at most 4 with its inner classes, on both
 // lattices, some products, a complex group and a torus.
 const Case cases[] = {
-    {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-    {"A2", "c", testgroups::SimplyConnected}, {"A2", "s", testgroups::Adjoint},
-    {"A3", "c", testgroups::SimplyConnected}, {"A3", "s", testgroups::SimplyConnected},
-    {"A3", "s", testgroups::Adjoint},         {"A4", "c", testgroups::Adjoint},
-    {"A4", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::SimplyConnected},
-    {"B2", "s", testgroups::Adjoint},         {"B3", "s", testgroups::SimplyConnected},
-    {"B4", "s", testgroups::Adjoint},         {"C3", "s", testgroups::SimplyConnected},
-    {"C4", "s", testgroups::Adjoint},         {"D4", "s", testgroups::SimplyConnected},
-    {"D4", "u", testgroups::Adjoint},         {"G2", "s", testgroups::SimplyConnected},
-    {"F4", "s", testgroups::SimplyConnected}, {"A1.A1", "C", testgroups::SimplyConnected},
-    {"A1.A2", "ss", testgroups::Adjoint},     {"B2.T1", "sc", testgroups::SimplyConnected},
-    {"T2", "c", testgroups::SimplyConnected},
+    {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+    {"A2", "c", testsupport::SimplyConnected}, {"A2", "s", testsupport::Adjoint},
+    {"A3", "c", testsupport::SimplyConnected}, {"A3", "s", testsupport::SimplyConnected},
+    {"A3", "s", testsupport::Adjoint},         {"A4", "c", testsupport::Adjoint},
+    {"A4", "s", testsupport::SimplyConnected}, {"B2", "s", testsupport::SimplyConnected},
+    {"B2", "s", testsupport::Adjoint},         {"B3", "s", testsupport::SimplyConnected},
+    {"B4", "s", testsupport::Adjoint},         {"C3", "s", testsupport::SimplyConnected},
+    {"C4", "s", testsupport::Adjoint},         {"D4", "s", testsupport::SimplyConnected},
+    {"D4", "u", testsupport::Adjoint},         {"G2", "s", testsupport::SimplyConnected},
+    {"F4", "s", testsupport::SimplyConnected}, {"A1.A1", "C", testsupport::SimplyConnected},
+    {"A1.A2", "ss", testsupport::Adjoint},     {"B2.T1", "sc", testsupport::SimplyConnected},
+    {"T2", "c", testsupport::SimplyConnected},
 };
 
-using testgroups::name;
+using testsupport::name;
 
 // The set S of classes of an n-class group with every c replaced by n-1-c.
 bitmap::BitMap reversed(const bitmap::BitMap& S) {
@@ -52,7 +52,7 @@ bitmap::BitMap reversed(const bitmap::BitMap& S) {
 TEST(ComplexGroupSizes, OrbitSizesCountTheTwistedInvolutionsOfEachClass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     const weyl::WeylGroup& W = G->weylGroup();
     const weyl::TwistedWeylGroup& tW = G->twistedWeylGroup();
 
@@ -82,7 +82,7 @@ TEST(ComplexGroupSizes, OrbitSizesCountTheTwistedInvolutionsOfEachClass) {
 TEST(ComplexGroupSizes, EmptySetsAndTheQuasisplitForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     const bitmap::BitMap none(G->numCartanClasses());
     EXPECT_EQ(G->KGB_size(0, none), 0u);
     EXPECT_EQ(G->block_size(0, 0, none), 0u);
@@ -95,7 +95,7 @@ TEST(ComplexGroupSizes, EmptySetsAndTheQuasisplitForms) {
 TEST(ComplexGroupSizes, LabelsNumberTheCarriedRealFormsOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (CartanNbr k = 0; k < G->numCartanClasses(); ++k) {
       const cartanclass::CartanClass& cc = G->cartan(k);
       std::vector<RealFormNbr> labels = G->real_labels(k);
@@ -120,7 +120,7 @@ TEST(ComplexGroupSizes, LabelsNumberTheCarriedRealFormsOnce) {
 }
 
 TEST(ComplexGroupSizes, TorusHasOneClassOfOrbitSizeOne) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("T2", "c");
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("T2", "c");
   ASSERT_EQ(G->numCartanClasses(), 1u);
   bitmap::BitMap zero(1);
   zero.insert(0);
@@ -134,7 +134,7 @@ TEST(ComplexGroupSizes, TorusHasOneClassOfOrbitSizeOne) {
 TEST(DualGroup, ReversesClassesAndExchangesRealFormsWithDualRealForms) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     ComplexReductiveGroup dG(*G, tags::DualTag());
     const std::size_t n = G->numCartanClasses();
     ASSERT_EQ(dG.numCartanClasses(), n);
@@ -196,7 +196,7 @@ TEST(DualGroup, ReversesClassesAndExchangesRealFormsWithDualRealForms) {
 TEST(ComplexGroupSizes, MakeRepresentativeReachesEveryGradingOfTheFiber) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (CartanNbr k = 0; k < G->numCartanClasses(); ++k) {
       const cartanclass::Fiber& F = G->cartan(k).fiber();
       const rootdata::RootList& rl = F.simpleImaginary();
@@ -212,7 +212,7 @@ TEST(ComplexGroupSizes, MakeRepresentativeReachesEveryGradingOfTheFiber) {
 TEST(ComplexGroupSizes, NoncompactPositiveRootsAreImaginaryAndPositive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (CartanNbr k = 0; k < G->numCartanClasses(); ++k)
       for (bitmap::BitMap::iterator rf = G->real_forms(k).begin(); rf(); ++rf) {
         const bitmap::BitMap nc = G->noncompactPosRootSet(*rf, k);

@@ -17,7 +17,7 @@
 #include "structure/basedtits.h"
 #include "structure/cartanclass.h"
 #include "structure/tori.h"
-#include "test_groups.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -44,9 +44,9 @@ TEST(ComplexGroupTest, NumbersOfRealFormsAndDualRealForms) {
       {"T1", "c", 1, 1},   {"T1", "s", 1, 1},   {"A1.T1", "cs", 2, 2},
   };
   for (const FormCount& row : table)
-    for (testgroups::Lattice lattice : {testgroups::SimplyConnected, testgroups::Adjoint}) {
+    for (testsupport::Lattice lattice : {testsupport::SimplyConnected, testsupport::Adjoint}) {
       SCOPED_TRACE(std::string(row.type) + " " + row.innerClass);
-      const auto G = testgroups::group(row.type, row.innerClass, lattice);
+      const auto G = testsupport::group(row.type, row.innerClass, lattice);
       EXPECT_EQ(G->numRealForms(), row.realForms);
       EXPECT_EQ(G->numDualRealForms(), row.dualRealForms);
     }
@@ -104,7 +104,7 @@ TEST(ComplexGroupTest, CartanClassesAreTheTwistedConjugacyClassesOfTwistedInvolu
   };
   for (const auto& type : types) {
     SCOPED_TRACE(std::string(type.first) + " " + type.second);
-    const auto G = testgroups::group(type.first, type.second);
+    const auto G = testsupport::group(type.first, type.second);
     const TwistedInvolutions brute = bruteForce(*G);
     ASSERT_EQ(G->numCartanClasses(), brute.orbitSize.size());
 
@@ -136,9 +136,9 @@ TEST(ComplexGroupTest, RealFormsAndDualRealFormsOfTheClasses) {
       {"G2", "s"}, {"F4", "s"}, {"E6", "c"}, {"A1.A1", "C"}, {"A1.T1", "cs"},
   };
   for (const auto& type : types)
-    for (testgroups::Lattice lattice : {testgroups::SimplyConnected, testgroups::Adjoint}) {
+    for (testsupport::Lattice lattice : {testsupport::SimplyConnected, testsupport::Adjoint}) {
       SCOPED_TRACE(std::string(type.first) + " " + type.second);
-      const auto G = testgroups::group(type.first, type.second, lattice);
+      const auto G = testsupport::group(type.first, type.second, lattice);
       const CartanNbr last = G->numCartanClasses() - 1;
 
       EXPECT_EQ(G->involution_of_Cartan(0), weyl::Identity);
@@ -203,7 +203,7 @@ TEST(ComplexGroupTest, CartanClassesPerRealForm) {
   };
   for (const Row& row : table) {
     SCOPED_TRACE(std::string(row.type) + " " + row.innerClass);
-    const auto G = testgroups::group(row.type, row.innerClass);
+    const auto G = testsupport::group(row.type, row.innerClass);
     std::vector<std::size_t> counts(G->numRealForms(), 0);
     for (CartanNbr c = 0; c < G->numCartanClasses(); ++c)
       for (bitmap::BitMap::iterator rf = G->real_forms(c).begin(); rf(); ++rf)
@@ -251,7 +251,7 @@ TEST(ComplexGroupTest, RepresentativesGiveTheSameDimensionOfKOnEveryClass) {
   };
   for (const Row& row : table) {
     SCOPED_TRACE(std::string(row.type) + " " + row.innerClass);
-    const auto G = testgroups::group(row.type, row.innerClass);
+    const auto G = testsupport::group(row.type, row.innerClass);
     const tits::BasedTitsGroup bG(*G);
     const tits::BasedTitsGroup dG(*G, tags::DualTag());
     const std::size_t r_s = G->semisimpleRank();
@@ -302,7 +302,7 @@ TEST(ComplexGroupTest, GroupsWithOneCartanClass) {
   for (const auto& type : {std::make_pair("T2", "c"), std::make_pair("A2.A2", "C"),
                            std::make_pair("T1", "s")}) {
     SCOPED_TRACE(type.first);
-    const auto G = testgroups::group(type.first, type.second);
+    const auto G = testsupport::group(type.first, type.second);
     EXPECT_EQ(G->numCartanClasses(), 1u);
     EXPECT_TRUE(G->real_forms(0).full());
     EXPECT_TRUE(G->dual_real_forms(0).full());
@@ -312,7 +312,7 @@ TEST(ComplexGroupTest, GroupsWithOneCartanClass) {
 }
 
 TEST(ComplexGroupTest, CanonicalizationAndTwist) {
-  const auto G = testgroups::group("A3", "s");
+  const auto G = testsupport::group("A3", "s");
   const weyl::WeylGroup& W = G->weylGroup();
   EXPECT_EQ(G->simple_twist(), setutils::Permutation(std::vector<std::uint64_t>{2, 1, 0}));
   const weyl::WeylInterface twist = complexredgp::make_twist(G->rootDatum(), G->distinguished());
@@ -347,7 +347,7 @@ TEST(ComplexGroupTest, CanonicalizationAndTwist) {
 
 TEST(ComplexGroupTest, InvolutionsThatAreNotDistinguished) {
   // -1 maps the simple roots of A2 to negative roots: there is no twist
-  const rootdata::RootDatum rd = testgroups::rootDatum("A2", testgroups::SimplyConnected);
+  const rootdata::RootDatum rd = testsupport::rootDatum("A2", testsupport::SimplyConnected);
   matrix::Matrix<int> minusOne(2);
   minusOne(0, 0) = minusOne(1, 1) = -1;
   EXPECT_THROW(ComplexReductiveGroup(rd, minusOne), std::logic_error);
@@ -355,7 +355,7 @@ TEST(ComplexGroupTest, InvolutionsThatAreNotDistinguished) {
 }
 
 TEST(ComplexGroupTest, CayleyAndCrossPart) {
-  const auto G = testgroups::group("B2", "s");
+  const auto G = testsupport::group("B2", "s");
   const rootdata::RootSystem& rs = G->rootSystem();
   bitmap::BitMap cayley;
   weyl::WeylWord cross(3, 0);

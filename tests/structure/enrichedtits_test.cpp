@@ -8,7 +8,7 @@
 #include "structure/complexredgp.h"
 #include "structure/enrichedtits.h"
 #include "structure/realredgp.h"
-#include "test_groups.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -17,19 +17,19 @@ using complexredgp::CartanNbr;
 using complexredgp::ComplexReductiveGroup;
 using tits::EnrichedTitsGroup;
 
-typedef testgroups::GroupCase Case;
+typedef testsupport::GroupCase Case;
 
 const Case cases[] = {
-    {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-    {"A2", "c", testgroups::SimplyConnected}, {"A3", "s", testgroups::Adjoint},
-    {"A3", "c", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
-    {"B3", "s", testgroups::SimplyConnected}, {"C3", "s", testgroups::Adjoint},
-    {"D4", "s", testgroups::SimplyConnected}, {"D4", "u", testgroups::Adjoint},
-    {"G2", "s", testgroups::SimplyConnected}, {"F4", "s", testgroups::SimplyConnected},
-    {"B2.T1", "sc", testgroups::SimplyConnected},
+    {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+    {"A2", "c", testsupport::SimplyConnected}, {"A3", "s", testsupport::Adjoint},
+    {"A3", "c", testsupport::SimplyConnected}, {"B2", "s", testsupport::Adjoint},
+    {"B3", "s", testsupport::SimplyConnected}, {"C3", "s", testsupport::Adjoint},
+    {"D4", "s", testsupport::SimplyConnected}, {"D4", "u", testsupport::Adjoint},
+    {"G2", "s", testsupport::SimplyConnected}, {"F4", "s", testsupport::SimplyConnected},
+    {"B2.T1", "sc", testsupport::SimplyConnected},
 };
 
-using testgroups::name;
+using testsupport::name;
 
 // The position of rf in the real labels of class c.
 std::size_t localForm(const ComplexReductiveGroup& G, CartanNbr c, std::size_t rf) {
@@ -39,7 +39,7 @@ std::size_t localForm(const ComplexReductiveGroup& G, CartanNbr c, std::size_t r
 
 TEST(Seeds, LieOverTheClassWithTheGradingOfTheRealForm) {
   for (const Case& c : cases) {
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       const realredgp::RealReductiveGroup G_R(*G, rf);
       const EnrichedTitsGroup E = EnrichedTitsGroup::for_square_class(G_R);
@@ -70,7 +70,7 @@ TEST(Seeds, LieOverTheClassWithTheGradingOfTheRealForm) {
 TEST(Seeds, BacktrackSeedOnTheFundamentalClass) {
   for (const Case& c : cases) {
     SCOPED_TRACE(name(c));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     const cartanclass::Fiber& F = G->fundamental();
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       const realredgp::RealReductiveGroup G_R(*G, rf);
@@ -92,7 +92,7 @@ TEST(Seeds, OffsetOfTheQuasisplitSquareClassOfAnEqualRankInnerClass) {
   const char* types[] = {"A1", "B2", "C3", "D4", "G2", "F4"};
   for (const char* type : types) {
     SCOPED_TRACE(type);
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(type, "c");
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(type, "c");
     const cartanclass::Fiber& F = G->fundamental();
     const gradings::Grading offset =
         tits::square_class_grading_offset(F, F.square_class(0), G->rootSystem());

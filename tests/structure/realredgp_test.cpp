@@ -6,7 +6,7 @@
 
 #include "structure/complexredgp.h"
 #include "structure/realredgp.h"
-#include "test_groups.h"
+#include "../support/groups.h"
 
 namespace vorel {
 namespace {
@@ -19,28 +19,28 @@ using realredgp::RealReductiveGroup;
 struct Case {
   const char* type;
   const char* innerClass;
-  testgroups::Lattice lattice;
+  testsupport::Lattice lattice;
   int split, compact, other;
 };
 
 const Case cases[] = {
-    {"A1", "s", testgroups::SimplyConnected, 0, 0, -1},  // SL(2,R), SU(2)
-    {"A1", "s", testgroups::Adjoint, 1, 0, -1},          // PGL(2,R), SO(3)
-    {"A2", "s", testgroups::Adjoint, 0, -1, -1},         // PGL(3,R)
-    {"A3", "s", testgroups::Adjoint, 1, -1, -2},         // PGL(4,R)
-    {"A3", "s", testgroups::SimplyConnected, 0, -1, 0},  // SL(4,R), SL(2,H)
-    {"B2", "s", testgroups::Adjoint, 1, 0, 1},           // SO(3,2), SO(5), SO(4,1)
-    {"B2", "s", testgroups::SimplyConnected, 0, 0, 0},   // Sp(4,R), Sp(2), Sp(1,1)
-    {"G2", "s", testgroups::SimplyConnected, 0, 0, -1},
-    {"T1", "s", testgroups::SimplyConnected, 1, -1, -1},  // R^x
-    {"T1", "c", testgroups::SimplyConnected, -1, 0, -1},  // U(1)
+    {"A1", "s", testsupport::SimplyConnected, 0, 0, -1},  // SL(2,R), SU(2)
+    {"A1", "s", testsupport::Adjoint, 1, 0, -1},          // PGL(2,R), SO(3)
+    {"A2", "s", testsupport::Adjoint, 0, -1, -1},         // PGL(3,R)
+    {"A3", "s", testsupport::Adjoint, 1, -1, -2},         // PGL(4,R)
+    {"A3", "s", testsupport::SimplyConnected, 0, -1, 0},  // SL(4,R), SL(2,H)
+    {"B2", "s", testsupport::Adjoint, 1, 0, 1},           // SO(3,2), SO(5), SO(4,1)
+    {"B2", "s", testsupport::SimplyConnected, 0, 0, 0},   // Sp(4,R), Sp(2), Sp(1,1)
+    {"G2", "s", testsupport::SimplyConnected, 0, 0, -1},
+    {"T1", "s", testsupport::SimplyConnected, 1, -1, -1},  // R^x
+    {"T1", "c", testsupport::SimplyConnected, -1, 0, -1},  // U(1)
 };
 
 TEST(RealReductiveGroup, ComponentGroupsOfKnownGroups) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.innerClass +
-                 (c.lattice == testgroups::Adjoint ? " adjoint" : ""));
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass, c.lattice);
+                 (c.lattice == testsupport::Adjoint ? " adjoint" : ""));
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass, c.lattice);
     int split = -1, compact = -1, other = -1;
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       const RealReductiveGroup G_R(*G, rf);
@@ -66,7 +66,7 @@ TEST(RealReductiveGroup, StatusFlags) {
                             {"B2.T1", "sc"}, {"A1.T1", "ss"}, {"T2", "s"}};
   for (const auto& type : types) {
     SCOPED_TRACE(type[0]);
-    std::unique_ptr<ComplexReductiveGroup> G = testgroups::group(type[0], type[1]);
+    std::unique_ptr<ComplexReductiveGroup> G = testsupport::group(type[0], type[1]);
     const bool semisimple = G->semisimpleRank() == G->rank();
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       const RealReductiveGroup G_R(*G, rf);
@@ -88,7 +88,7 @@ TEST(RealReductiveGroup, StatusFlags) {
 }
 
 TEST(RealReductiveGroup, SwapExchangesTheRealForms) {
-  std::unique_ptr<ComplexReductiveGroup> G = testgroups::group("B2", "s", testgroups::Adjoint);
+  std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("B2", "s", testsupport::Adjoint);
   ASSERT_GE(G->numRealForms(), 2u);
   RealReductiveGroup a(*G, 0), b(*G, 1);
   const unsigned long statusA = a.status(), statusB = b.status();

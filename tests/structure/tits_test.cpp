@@ -32,7 +32,7 @@ struct Setting {
   weyl::WeylGroup W;
   TitsGroup G;
   Setting(const lietype::LieType& type, bool adjoint)
-      : rd(rootDatum(type, adjoint)),
+      : rd(rootDatum(type, adjoint ? testsupport::Adjoint : testsupport::SimplyConnected)),
         W(rd.cartanMatrix()),
         G(rd, W, IntMatrix(rd.rank()), identityTwist(rd.semisimpleRank())) {}
 };
@@ -173,7 +173,7 @@ TEST(TitsGroup, AdjointAndSimplyConnectedA1) {
 TEST(TitsGroup, InvolutionMatrixAndTwist) {
   // Simply connected A2 with the diagram twist: theta exchanges the two
   // fundamental weights.
-  rootdata::RootDatum rd = rootDatum({{'A', 2}}, false);
+  rootdata::RootDatum rd = rootDatum({{'A', 2}}, testsupport::SimplyConnected);
   weyl::WeylGroup W(rd.cartanMatrix());
   IntMatrix theta(2, 2);
   theta(0, 1) = 1;
@@ -202,13 +202,13 @@ TEST(TitsGroup, InvolutionMatrixAndTwist) {
 }
 
 TEST(TitsGroup, TorusOnlyAndHash) {
-  rootdata::RootDatum rd = rootDatum({{'T', 2}}, false);
+  rootdata::RootDatum rd = rootDatum({{'T', 2}}, testsupport::SimplyConnected);
   weyl::WeylGroup W(rd.cartanMatrix());
   TitsGroup G(rd, W, IntMatrix(2), identityTwist(0));
   EXPECT_EQ(G.rank(), 2u);
   EXPECT_EQ(TitsElt(G).t().size(), 2u);
 
-  rootdata::RootDatum rd0 = rootDatum(lietype::LieType(), false);
+  rootdata::RootDatum rd0 = rootDatum(lietype::LieType(), testsupport::SimplyConnected);
   weyl::WeylGroup W0(rd0.cartanMatrix());
   TitsGroup G0(rd0, W0, IntMatrix(0, 0), identityTwist(0));
   EXPECT_EQ(TitsElt(G0).t().size(), 0u);

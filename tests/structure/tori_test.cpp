@@ -170,7 +170,7 @@ TEST(Connectivity, ComponentGroupsOfSplitGroups) {
                         {{{'C', 2}}, false, 0}, {{{'B', 2}}, true, 1},
                         {{{'A', 2}}, true, 0},  {{{'T', 1}}, false, 1}};
   for (const Case& c : cases) {
-    rootdata::RootDatum rd = rootDatum(c.type, c.adjoint);
+    rootdata::RootDatum rd = rootDatum(c.type, c.adjoint ? testsupport::Adjoint : testsupport::SimplyConnected);
     std::size_t n = rd.rank();
     IntMatrix minusOne(n, n);
     for (std::size_t i = 0; i < n; ++i) minusOne(i, i) = -1;
@@ -178,7 +178,7 @@ TEST(Connectivity, ComponentGroupsOfSplitGroups) {
     EXPECT_EQ(cn.rank(), c.components) << c.type[0].type() << c.type[0].rank();
   }
   // The compact circle is connected.
-  rootdata::RootDatum t1 = rootDatum({{'T', 1}}, false);
+  rootdata::RootDatum t1 = rootDatum({{'T', 1}}, testsupport::SimplyConnected);
   EXPECT_EQ(topology::Connectivity(tori::RealTorus(IntMatrix(1)), t1).rank(),
             0u);
 }

@@ -426,12 +426,9 @@ TEST(WeylGroup, ActionOnWeights) {
       {{{'D', 4}}, true}, {{{'B', 3}}, false}, {{{'G', 2}}, false}};
   std::mt19937 gen(99);
   for (const auto& c : cases) {
-    IntMatrix C = c.first.Cartan_matrix();
-    std::size_t n = C.numRows();
-    std::vector<matrix::Vector<int> > basis = matrix::standard_basis<int>(n);
-    if (not c.second)
-      for (std::size_t i = 0; i < n; ++i) basis[i] = C.row(i);
-    rootdata::RootDatum rd(prerootdata::PreRootDatum(c.first, basis));
+    std::size_t n = c.first.rank();
+    rootdata::RootDatum rd = testsupport::rootDatum(
+        c.first, c.second ? testsupport::SimplyConnected : testsupport::Adjoint);
     WeylGroup W(rd.cartanMatrix());
     matrix::Vector<int> v = rd.twoRho();
     W.act(rd, W.longest(), v);

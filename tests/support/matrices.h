@@ -1,8 +1,10 @@
-// Helpers shared by the unit tests: integer matrices.
+// Helpers shared by the unit tests: integer matrices (determinants, the
+// index sets of minors).
 #ifndef VOREL_TESTS_SUPPORT_MATRICES_H
 #define VOREL_TESTS_SUPPORT_MATRICES_H
 
 #include <cstddef>
+#include <vector>
 
 #include "utilities/matrix.h"
 
@@ -25,6 +27,22 @@ inline long long determinant(const matrix::Matrix<int>& M) {
     det += j % 2 == 0 ? term : -term;
   }
   return det;
+}
+
+// Appends to out all subsets of size k of from..n-1 that extend current, as
+// sorted lists (with current empty and from 0: all subsets of size k of
+// 0..n-1).
+inline void subsets(std::size_t n, std::size_t k, std::vector<std::vector<std::size_t> >& out,
+                    std::vector<std::size_t>& current, std::size_t from = 0) {
+  if (current.size() == k) {
+    out.push_back(current);
+    return;
+  }
+  for (std::size_t i = from; i < n; ++i) {
+    current.push_back(i);
+    subsets(n, k, out, current, i + 1);
+    current.pop_back();
+  }
 }
 
 }  // namespace testsupport

@@ -1,27 +1,33 @@
 // The KLV test functions: the inversion formula holds on the blocks of real
-// groups of rank at most 3 and on a block of one element, and fails on a
-// dual block whose KLV data no longer matches its elements; the base point
-// table of SL(2,R) and of the compact form.
+// groups of rank at most 3, on those of SO(8) and on a block of one element,
+// and fails on a dual block whose KLV data no longer matches its elements;
+// the base point table of SL(2,R) and of the compact form.
 
 #include "test/kltest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "../gkmod/block_examples.h"
-#include "../io/console.h"
-#include "../structure/test_groups.h"
+#include "../support/block_examples.h"
+#include "../support/console.h"
+#include "../support/groups.h"
+#include "../support/matrices.h"
 #include "gkmod/blocks.h"
 #include "gkmod/kgb.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
 #include "structure/complexredgp.h"
+#include "structure/lietype.h"
+#include "structure/prerootdata.h"
 #include "structure/realredgp.h"
+#include "utilities/matrix.h"
 #include "utilities/tags.h"
 
 namespace vorel {
@@ -30,38 +36,30 @@ namespace {
 using blocks::Block;
 using blocks::BlockIndex;
 
-struct Computed {
-  std::unique_ptr<Block> block;
-  std::unique_ptr<klsupport::KLSupport> support;
-  std::unique_ptr<kl::KLContext> context;
-  explicit Computed(Block* b)
-      : block(b), support(new klsupport::KLSupport(*block)), context(new kl::KLContext(*support)) {
-    context->fill();
-  }
-};
+using examples::Computed;
 
-using testgroups::GroupCase;
+using testsupport::GroupCase;
 
 TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
   const GroupCase cases[] = {
-      {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-      {"A2", "s", testgroups::SimplyConnected}, {"A2", "c", testgroups::SimplyConnected},
-      {"B2", "s", testgroups::SimplyConnected}, {"B2", "s", testgroups::Adjoint},
-      {"G2", "s", testgroups::SimplyConnected}, {"A3", "s", testgroups::Adjoint},
-      {"A3", "c", testgroups::SimplyConnected}, {"B3", "s", testgroups::SimplyConnected},
-      {"C3", "s", testgroups::Adjoint},         {"A1.A1", "ss", testgroups::SimplyConnected},
-      {"A1.A1", "C", testgroups::SimplyConnected}, {"A2.T1", "sc", testgroups::SimplyConnected},
+      {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+      {"A2", "s", testsupport::SimplyConnected}, {"A2", "c", testsupport::SimplyConnected},
+      {"B2", "s", testsupport::SimplyConnected}, {"B2", "s", testsupport::Adjoint},
+      {"G2", "s", testsupport::SimplyConnected}, {"A3", "s", testsupport::Adjoint},
+      {"A3", "c", testsupport::SimplyConnected}, {"B3", "s", testsupport::SimplyConnected},
+      {"C3", "s", testsupport::Adjoint},         {"A1.A1", "ss", testsupport::SimplyConnected},
+      {"A1.A1", "C", testsupport::SimplyConnected}, {"A2.T1", "sc", testsupport::SimplyConnected},
   };
   std::size_t blocks = 0;
   for (const GroupCase& c : cases) {
     std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-        testgroups::group(c.type, c.innerClass, c.lattice);
+        testsupport::group(c.type, c.innerClass, c.lattice);
     complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
       for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
-        Computed b(new Block(*G, rf, drf, true));
-        Computed db(new Block(dG, drf, rf, true));
-        testing::Console console;
+        Computed b(std::make_unique<Block>(*G, rf, drf, true));
+        Computed db(std::make_unique<Block>(dG, drf, rf, true));
+        testsupport::Console console;
         EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context))
             << c.type << " " << c.innerClass << " " << rf << "," << drf;
         EXPECT_EQ(console.err(), "");
@@ -71,9 +69,65 @@ TEST(DualityVerify, HoldsOnRealBlocksOfRankAtMostThree) {
   EXPECT_GE(blocks, 40u);
 }
 
+// D4 split on the lattice of SO(8), spanned by the roots and the first
+// fundamental weight (between the root and the weight lattice, index 2 in
+// the latter): its blocks have KLV polynomials with constant term 2, which
+// neither the simply connected nor the adjoint group of a small type shows.
+// The inversion formula holds on every block; the split block of 96
+// elements (the only one of that size) has a polynomial with P(0) >= 2.
+TEST(DualityVerify, HoldsOnTheBlocksOfSO8) {
+  const lietype::LieType lt = testsupport::parse("D4");
+  // In fundamental weight coordinates: e1, e2, e3+e4, 2e4.
+  const std::vector<matrix::Vector<int> > basis = {
+      {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 0, 2}};
+  matrix::Matrix<int> B(4, 4);
+  for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t j = 0; j < 4; ++j)
+      B(i, j) = basis[j][i];
+  const long long det = testsupport::determinant(B);
+  ASSERT_EQ(std::llabs(det), 2);
+  // Each simple root (a row of the Cartan matrix) has integer coordinates
+  // in the basis, by Cramer's rule.
+  const matrix::Matrix<int> C = lt.Cartan_matrix();
+  for (std::size_t r = 0; r < 4; ++r)
+    for (std::size_t j = 0; j < 4; ++j) {
+      matrix::Matrix<int> Bj = B;
+      for (std::size_t i = 0; i < 4; ++i)
+        Bj(i, j) = C(r, i);
+      ASSERT_EQ(testsupport::determinant(Bj) % det, 0) << "root " << r;
+    }
+
+  const rootdata::RootDatum rd(prerootdata::PreRootDatum(lt, basis));
+  const lietype::InnerClassType split(1, 's');
+  complexredgp::ComplexReductiveGroup G(
+      rd, matrix::Matrix<int>(lietype::involution(lt, split), basis));
+  complexredgp::ComplexReductiveGroup dG(G, tags::DualTag());
+  std::size_t splitBlocks = 0;
+  for (std::size_t rf = 0; rf < G.numRealForms(); ++rf)
+    for (std::size_t drf = 0; drf < G.numDualRealForms(); ++drf) {
+      Computed b(std::make_unique<Block>(G, rf, drf, true));
+      Computed db(std::make_unique<Block>(dG, drf, rf, true));
+      testsupport::Console console;
+      EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context)) << rf << "," << drf;
+      EXPECT_EQ(console.err(), "");
+      if (b.block->size() != 96)
+        continue;
+      ++splitBlocks;
+      bool constantTermTwo = false;
+      for (BlockIndex y = 0; y < b.block->size(); ++y)
+        for (BlockIndex x = 0; x <= y; ++x) {
+          const kl::KLPol P = b.context->klPol(x, y);
+          if (!P.isZero() && P[0] >= 2)
+            constantTermTwo = true;
+        }
+      EXPECT_TRUE(constantTermTwo) << rf << "," << drf;
+    }
+  EXPECT_EQ(splitBlocks, 1u);
+}
+
 TEST(DualityVerify, BlockOfOneElement) {
-  Computed b(new Block(examples::singleBlock(examples::DS::ImaginaryCompact, 0)));
-  Computed db(new Block(examples::singleBlock(examples::DS::RealNonparity, 0)));
+  Computed b(examples::singleBlock(examples::DS::ImaginaryCompact, 0));
+  Computed db(examples::singleBlock(examples::DS::RealNonparity, 0));
   EXPECT_TRUE(kltest::dualityVerify(*b.context, *db.context));
 }
 
@@ -103,9 +157,9 @@ blocks::BlockData exchanged(const Block& b, BlockIndex a, BlockIndex c) {
 // reaches: every such exchange in the block of SL(3,R) is caught.
 TEST(DualityVerify, FailsOnSpoiledDualData) {
   std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
-      testgroups::group("A2", "s", testgroups::SimplyConnected);
+      testsupport::group("A2", "s", testsupport::SimplyConnected);
   complexredgp::ComplexReductiveGroup dG(*G, tags::DualTag());
-  Computed b(new Block(*G, 0, 0, true));
+  Computed b(std::make_unique<Block>(*G, 0, 0, true));
   const Block db(dG, 0, 0, true);
   std::size_t exchanges = 0;
   for (BlockIndex a = 0; a < db.size(); ++a)
@@ -113,11 +167,11 @@ TEST(DualityVerify, FailsOnSpoiledDualData) {
       if (db.length(a) != db.length(c))
         continue;
       ++exchanges;
-      Computed spoiled(new Block(exchanged(db, a, c)));
+      Computed spoiled(exchanged(db, a, c));
       bool ok;
       std::string err;
       {
-        testing::Console console;
+        testsupport::Console console;
         ok = kltest::dualityVerify(*b.context, *spoiled.context);
         err = console.err();
       }
@@ -139,7 +193,7 @@ struct BasePointCase {
 // Runs checkBasePoint with an empty answer to the file question; returns
 // the table written to standard output after the question.
 std::string basePointTable(const kgb::KGB& kgb, bool& ok) {
-  testing::Console console("\n");
+  testsupport::Console console("\n");
   ok = kltest::checkBasePoint(kgb);
   const std::string question = "Name an output file (return for stdout, ? to abandon): ";
   const std::string out = console.out();
@@ -151,7 +205,7 @@ std::string basePointTable(const kgb::KGB& kgb, bool& ok) {
 // to 2 by the Cayley transform. SU(2): its one element is compact, so there
 // is no candidate and no element to show.
 TEST(CheckBasePoint, TablesOfRankOne) {
-  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group("A1", "s");
+  std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group("A1", "s");
   for (std::size_t rf = 0; rf < 2; ++rf) {
     realredgp::RealReductiveGroup G_R(*G, rf);
     const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
@@ -171,7 +225,7 @@ TEST(CheckBasePoint, TablesFollowTheInvolutions) {
                                  {"B3", "s", 0}, {"C3", "s", 0}, {"D4", "s", 0}};
   for (const BasePointCase& c : cases) {
     const std::string name = std::string(c.type) + " " + c.innerClass;
-    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testgroups::group(c.type, c.innerClass);
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G = testsupport::group(c.type, c.innerClass);
     realredgp::RealReductiveGroup G_R(*G, c.realForm);
     const kgb::KGB kgb(G_R, bitmap::BitMap(G->numCartanClasses()));
     std::vector<weyl::WeylElt> L;

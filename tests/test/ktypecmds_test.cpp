@@ -7,7 +7,7 @@
 #include <string>
 #include <memory>
 
-#include "../structure/test_groups.h"
+#include "../support/groups.h"
 #include "gkmod/kgb.h"
 #include "gkmod/standardrepk.h"
 #include "structure/complexredgp.h"
@@ -21,18 +21,18 @@ TEST(Examine, BothKGBConstructionsAgreeOnSmallGroups) {
   const struct {
     const char* type;
     const char* ic;
-    testgroups::Lattice lattice;
+    testsupport::Lattice lattice;
   } cases[] = {
-      {"A1", "s", testgroups::SimplyConnected}, {"A1", "s", testgroups::Adjoint},
-      {"A2", "c", testgroups::SimplyConnected}, {"A2", "s", testgroups::Adjoint},
-      {"A3", "s", testgroups::SimplyConnected}, {"A3", "c", testgroups::Adjoint},
-      {"B2", "s", testgroups::SimplyConnected}, {"B3", "s", testgroups::Adjoint},
-      {"C3", "s", testgroups::SimplyConnected}, {"D4", "u", testgroups::SimplyConnected},
-      {"G2", "s", testgroups::SimplyConnected}, {"A1.A1", "C", testgroups::SimplyConnected},
-      {"B2.T1", "sc", testgroups::SimplyConnected},
+      {"A1", "s", testsupport::SimplyConnected}, {"A1", "s", testsupport::Adjoint},
+      {"A2", "c", testsupport::SimplyConnected}, {"A2", "s", testsupport::Adjoint},
+      {"A3", "s", testsupport::SimplyConnected}, {"A3", "c", testsupport::Adjoint},
+      {"B2", "s", testsupport::SimplyConnected}, {"B3", "s", testsupport::Adjoint},
+      {"C3", "s", testsupport::SimplyConnected}, {"D4", "u", testsupport::SimplyConnected},
+      {"G2", "s", testsupport::SimplyConnected}, {"A1.A1", "C", testsupport::SimplyConnected},
+      {"B2.T1", "sc", testsupport::SimplyConnected},
   };
   for (const auto& c : cases) {
-    const auto G = testgroups::group(c.type, c.ic, c.lattice);
+    const auto G = testsupport::group(c.type, c.ic, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
       realredgp::RealReductiveGroup G_R(*G, rf);
       EXPECT_TRUE(test::examine(G_R)) << c.type << " " << c.ic << " real form " << rf;
@@ -48,9 +48,9 @@ TEST(Examine, BothKGBConstructionsAgreeOnSmallGroups) {
 // character of the trivial representation, so it must standardise to the
 // same combination.
 TEST(Trivial, BranchesToTheTrivialKTypeOnEveryRealForm) {
-  using testgroups::Adjoint;
-  using testgroups::SimplyConnected;
-  const testgroups::GroupCase cases[] = {
+  using testsupport::Adjoint;
+  using testsupport::SimplyConnected;
+  const testsupport::GroupCase cases[] = {
       {"A1", "s", SimplyConnected}, {"A1", "s", Adjoint},       {"A2", "c", SimplyConnected},
       {"A2", "c", Adjoint},         {"A2", "s", SimplyConnected}, {"A2", "s", Adjoint},
       {"A3", "c", SimplyConnected}, {"A3", "c", Adjoint},       {"A3", "s", SimplyConnected},
@@ -63,9 +63,9 @@ TEST(Trivial, BranchesToTheTrivialKTypeOnEveryRealForm) {
       {"A2.A2", "C", SimplyConnected},
   };
   for (const auto& c : cases) {
-    const auto G = testgroups::group(c.type, c.innerClass, c.lattice);
+    const auto G = testsupport::group(c.type, c.innerClass, c.lattice);
     for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
-      const std::string where = testgroups::name(c) + " real form " + std::to_string(rf);
+      const std::string where = testsupport::name(c) + " real form " + std::to_string(rf);
       realredgp::RealReductiveGroup G_R(*G, rf);
       const kgb::KGB kgb(G_R, G->Cartan_set(rf));
       standardrepk::KhatContext khc(G_R, kgb);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "../io/console.h"
+#include "../support/dialogue.h"
 #include "io/stream_operators.h"
 
 namespace vorel {
@@ -27,7 +27,7 @@ using testrun::CoveringIterator;
 using testrun::LieTypeIterator;
 using testrun::SubgroupIterator;
 
-using testing::text;
+using testsupport::text;
 
 std::vector<std::string> allTypes(testrun::Category c, std::uint64_t rank) {
   std::vector<std::string> result;

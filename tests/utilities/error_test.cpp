@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "../support/console.h"
+
 // KLError only holds a reference to its context; the KLV layer is not linked
 // into this test, so a stand-in type gives the reference something to bind to.
 namespace vorel {
@@ -24,13 +26,11 @@ using namespace vorel;
 // Captures what is written on std::cerr while alive.
 class CerrCapture {
  public:
-  CerrCapture() : saved_(std::cerr.rdbuf(captured_.rdbuf())) {}
-  ~CerrCapture() { std::cerr.rdbuf(saved_); }
   std::string text() const { return captured_.str(); }
 
  private:
   std::ostringstream captured_;
-  std::streambuf* saved_;
+  testsupport::Redirect redirect_{std::cerr, captured_.rdbuf()};
 };
 
 TEST(ErrorPrinters, ThrowableClassesPrintMessageAndReturn) {

@@ -68,19 +68,7 @@ Matrix<int> cartan(char type, std::size_t n) {
 
 using testsupport::determinant;  // by expansion along the first row
 
-// All subsets of size k of 0..n-1, as sorted lists.
-void subsets(std::size_t n, std::size_t k, std::vector<std::vector<std::size_t> >& out,
-             std::vector<std::size_t>& current, std::size_t from = 0) {
-  if (current.size() == k) {
-    out.push_back(current);
-    return;
-  }
-  for (std::size_t i = from; i < n; ++i) {
-    current.push_back(i);
-    subsets(n, k, out, current, i + 1);
-    current.pop_back();
-  }
-}
+using testsupport::subsets;  // the index sets of minors
 
 // The determinantal divisors: D_k = gcd of the k x k minors, for k = 1, 2, ...
 // while nonzero. The invariant factors are D_k / D_(k-1).

@@ -3,8 +3,8 @@
 // from both sides), the blocks of rank one worked out by hand, products of
 // blocks, the dual block (statuses exchanged, lengths reversed), and the
 // KLV inversion formula between a block and its dual.
-#ifndef VOREL_TESTS_GKMOD_BLOCK_EXAMPLES_H
-#define VOREL_TESTS_GKMOD_BLOCK_EXAMPLES_H
+#ifndef VOREL_TESTS_SUPPORT_BLOCK_EXAMPLES_H
+#define VOREL_TESTS_SUPPORT_BLOCK_EXAMPLES_H
 
 #include <algorithm>
 #include <map>
@@ -18,6 +18,7 @@
 #include "gkmod/descents.h"
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
+#include "gkmod/wgraph.h"
 #include "structure/weyl.h"
 #include "utilities/matrix.h"
 
@@ -421,11 +422,19 @@ struct Computed {
   std::unique_ptr<blocks::Block> block;
   std::unique_ptr<klsupport::KLSupport> support;
   std::unique_ptr<kl::KLContext> context;
-  explicit Computed(blocks::BlockData data)
-      : block(new blocks::Block(std::move(data))),
+  explicit Computed(std::unique_ptr<blocks::Block> b)
+      : block(std::move(b)),
         support(new klsupport::KLSupport(*block)),
         context(new kl::KLContext(*support)) {
     context->fill();
+  }
+  explicit Computed(blocks::BlockData data)
+      : Computed(std::make_unique<blocks::Block>(std::move(data))) {}
+  // The W-graph of the block.
+  wgraph::WGraph graph() const {
+    wgraph::WGraph wg(block->rank());
+    kl::wGraph(wg, *context);
+    return wg;
   }
 };
 
