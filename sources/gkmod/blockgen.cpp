@@ -55,8 +55,7 @@ Block::Block(complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t
       d_tW(&G.twistedWeylGroup()),
       d_xsize(0),
       d_ysize(0),
-      d_state(0),
-      d_bruhat(nullptr) {
+      d_state(0) {
   realredgp::RealReductiveGroup G_R(G, rf);
   complexredgp::ComplexReductiveGroup dG(G, tags::DualTag());
   realredgp::RealReductiveGroup dG_R(dG, drf);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,7 @@ class Block {
   std::vector<weyl::WeylElt> d_involution;
   std::vector<RankFlags> d_involutionSupport;
   unsigned d_state;
-  bruhat::BruhatOrder* d_bruhat;  // owned; null until built
+  std::unique_ptr<bruhat::BruhatOrder> d_bruhat;  // null until built
 
  public:
   enum StateBits { BruhatConstructed = 1 };
@@ -96,7 +97,6 @@ class Block {
   explicit Block(BlockData data);
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
-  // Deletes the Bruhat order if built.
   ~Block();
 
   // Builds the Bruhat order once (its Hasse diagram from the cross actions
@@ -104,7 +104,7 @@ class Block {
   // out, the block unchanged.
   void fillBruhat();
   // The Bruhat order; null before fillBruhat.
-  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat; }
+  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat.get(); }
   unsigned state() const { return d_state; }
 
   std::size_t size() const { return d_x.size(); }

@@ -47,17 +47,6 @@ void installOnce(unsigned& state, unsigned bit, std::unique_ptr<Order>& slot, Ma
   state |= bit;
 }
 
-// The same for an owner that holds its order by a raw owning pointer.
-template <typename Order, typename Make>
-void installOnce(unsigned& state, unsigned bit, Order*& slot, Make make) {
-  if (state & bit)
-    return;
-  std::unique_ptr<Order> order = make();
-  delete slot;
-  slot = order.release();
-  state |= bit;
-}
-
 // The number of a KGB element.
 typedef std::size_t KGBIndex;
 // No element (all bits set).

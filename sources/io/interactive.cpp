@@ -150,8 +150,8 @@ void getInteractive(complexredgp::ComplexReductiveGroup*& G, complexredgp_io::In
   try {
     getGroupData(lo, prd, theta);
     rootdata::RootDatum rd(prd);
-    group.reset(new complexredgp::ComplexReductiveGroup(rd, theta));
-    interface.reset(new complexredgp_io::Interface(*group, lo));
+    group = std::make_unique<complexredgp::ComplexReductiveGroup>(rd, theta);
+    interface = std::make_unique<complexredgp_io::Interface>(*group, lo);
   } catch (const arithmetic::IntegerOverflow& e) {
     std::cerr << "sorry, " << e.what() << std::endl;
     throw error::InputError();

@@ -37,7 +37,7 @@ using standardrepk::StandardRepK;
 // The KGB set of the real form over the Cartan classes it carries.
 std::unique_ptr<kgb::KGB> realFormKGB(realredgp::RealReductiveGroup& G_R) {
   const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
-  return std::unique_ptr<kgb::KGB>(new kgb::KGB(G_R, G.Cartan_set(G_R.realForm())));
+  return std::make_unique<kgb::KGB>(G_R, G.Cartan_set(G_R.realForm()));
 }
 
 // A printed combination folded at width 79 with indent 1, then a newline.
