@@ -98,7 +98,7 @@ class KGB {
   // group as needed. Throws std::logic_error when a twisted involution
   // outside the classes is met, or when the number of elements generated
   // differs from the complex group's KGB_size.
-  KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes);
+  KGB(const realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes);
   KGB(const KGB&) = delete;
   KGB& operator=(const KGB&) = delete;
   // Deletes the Bruhat order if built and the based Tits group copy.

@@ -140,7 +140,7 @@ void blocksizes_f() { complexredgp_io::printBlockSizes(std::cout, currentComplex
 // The KGB set of a dual real form attached to the most split Cartan class
 // of the quasisplit form.
 void dualkgb_f() {
-  complexredgp::ComplexReductiveGroup& G = currentComplexGroup();
+  const complexredgp::ComplexReductiveGroup& G = currentComplexGroup();
   const complexredgp::CartanNbr a = G.mostSplit(0);
   G.cartan(a);  // builds the class and its labels when missing
 
@@ -191,9 +191,9 @@ commands::CommandMode& mainMode() {
   return mode;
 }
 
-complexredgp::ComplexReductiveGroup& currentComplexGroup() { return *state->group; }
+const complexredgp::ComplexReductiveGroup& currentComplexGroup() { return *state->group; }
 
-complexredgp_io::Interface& currentComplexInterface() { return *state->interface; }
+const complexredgp_io::Interface& currentComplexInterface() { return *state->interface; }
 
 void replaceComplexGroup(complexredgp::ComplexReductiveGroup* G, complexredgp_io::Interface* I) {
   install(State{std::unique_ptr<complexredgp::ComplexReductiveGroup>(G),

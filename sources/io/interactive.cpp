@@ -183,7 +183,7 @@ void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I) {
                   "(weak) real forms are:");
 }
 
-realredgp::RealReductiveGroup getRealGroup(complexredgp_io::Interface& I) {
+realredgp::RealReductiveGroup getRealGroup(const complexredgp_io::Interface& I) {
   unsigned long rf;
   getInteractive(rf, I);
   return realredgp::RealReductiveGroup(I.complexGroup(), rf);

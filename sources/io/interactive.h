@@ -120,7 +120,7 @@ unsigned long get_Cartan_class(const bitmap::BitMap& set);
 void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I);
 
 // The real group of I's complex group and the real form asked as above.
-realredgp::RealReductiveGroup getRealGroup(complexredgp_io::Interface& I);
+realredgp::RealReductiveGroup getRealGroup(const complexredgp_io::Interface& I);
 
 // The same for the dual real forms ("there is a unique dual real form: ",
 // "(weak) dual real forms are:").
