@@ -65,16 +65,8 @@ void block_mode_entry() {
   State next;
   try {
     const complexredgp::ComplexReductiveGroup& G = mainmode::currentComplexGroup();
-    const complexredgp::CartanNbr a = G.mostSplit(realmode::currentRealForm());
-    G.cartan(a);  // builds the class and its labels when missing
-
-    std::vector<unsigned long> list;
-    const bitmap::BitMap& forms = G.dual_real_forms(a);
-    for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
-      list.push_back(*it);
-    unsigned long d;
-    interactive::getInteractive(d, mainmode::currentComplexInterface(), list, tags::DualTag());
-
+    const unsigned long d = interactive::getAttachedDualForm(mainmode::currentComplexInterface(),
+                                                             realmode::currentRealForm());
     next.dualGroup = std::make_unique<complexredgp::ComplexReductiveGroup>(G, tags::DualTag());
     next.dualRealGroup = std::make_unique<realredgp::RealReductiveGroup>(*next.dualGroup, d);
   } catch (const error::InputError& e) {

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "gkmod/kgb.h"
 #include "interface/commands.h"
@@ -141,16 +140,7 @@ void blocksizes_f() { complexredgp_io::printBlockSizes(std::cout, currentComplex
 // of the quasisplit form.
 void dualkgb_f() {
   const complexredgp::ComplexReductiveGroup& G = currentComplexGroup();
-  const complexredgp::CartanNbr a = G.mostSplit(0);
-  G.cartan(a);  // builds the class and its labels when missing
-
-  std::vector<unsigned long> list;
-  const bitmap::BitMap& forms = G.dual_real_forms(a);
-  for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
-    list.push_back(*it);
-  unsigned long d;
-  interactive::getInteractive(d, currentComplexInterface(), list, tags::DualTag());
-
+  const unsigned long d = interactive::getAttachedDualForm(currentComplexInterface(), 0);
   complexredgp::ComplexReductiveGroup dG(G, tags::DualTag());
   realredgp::RealReductiveGroup dG_R(dG, d);
   std::cout << "dual kgbsize: " << dG.KGB_size(d, dG.Cartan_set(d)) << std::endl;

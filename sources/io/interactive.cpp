@@ -214,6 +214,20 @@ void getInteractive(unsigned long& d, const complexredgp_io::Interface& I,
   d = drfi.in(user);
 }
 
+unsigned long getAttachedDualForm(const complexredgp_io::Interface& I, unsigned long rf) {
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::CartanNbr a = G.mostSplit(rf);
+  G.cartan(a);  // builds the class and its labels when missing
+
+  std::vector<unsigned long> list;
+  const bitmap::BitMap& forms = G.dual_real_forms(a);
+  for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
+    list.push_back(*it);
+  unsigned long d;
+  getInteractive(d, I, list, tags::DualTag());
+  return d;
+}
+
 unsigned long get_bounded_int(input::InputBuffer& buf, const char* prompt, unsigned long n) {
   buf.getline(std::cin, prompt);
   for (;;) {

@@ -133,6 +133,11 @@ void getInteractive(unsigned long& d, const complexredgp_io::Interface& I, tags:
 void getInteractive(unsigned long& d, const complexredgp_io::Interface& I,
                     const std::vector<unsigned long>& list, tags::DualTag);
 
+// A dual real form, asked as above, among those attached to the most split
+// Cartan class of real form rf of I's complex group (whose class object is
+// built when missing).
+unsigned long getAttachedDualForm(const complexredgp_io::Interface& I, unsigned long rf);
+
 // n integers from one line read into buf with prompt. An entry that is not
 // an integer (a lone "-", a number outside the range of int) or a short line
 // throws error::InputError without a complaint; nothing is asked again.
