@@ -24,7 +24,6 @@
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
 #include "utilities/error.h"
-#include "utilities/smithnormal.h"
 
 namespace vorel {
 namespace test {
@@ -233,13 +232,9 @@ void mod_lattice_f() {
   const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const unsigned long c = interactive::get_Cartan_class(G.Cartan_set(G_R.realForm()));
-  matrix::Matrix<int> A = G.cartan(c).involution();
-  const std::size_t n = A.numRows();
-  for (std::size_t k = 0; k < n; ++k)
-    A(k, k) -= 1;
-  std::vector<matrix::Vector<int> > b = matrix::standard_basis<int>(n);
+  std::vector<matrix::Vector<int> > b;
   std::vector<int> invf;
-  smithnormal::smithNormal(invf, b.begin(), A);
+  standardrepk::smithOfThetaMinusOne(G.cartan(c).involution(), b, invf);
   const std::size_t d = invf.size();
   std::size_t i = 0;
   while (i < d and invf[i] == 1)
