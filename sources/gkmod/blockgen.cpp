@@ -47,7 +47,7 @@ DescentStatus descentStatus(const kgb::KGB& kgb, kgb::KGBIndex x, const kgb::KGB
 
 }  // namespace
 
-Block::Block(complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t drf,
+Block::Block(const complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t drf,
              bool select)
     : d_realForm(rf),
       d_dualForm(drf),
@@ -55,8 +55,7 @@ Block::Block(complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t
       d_tW(&G.twistedWeylGroup()),
       d_xsize(0),
       d_ysize(0),
-      d_state(0),
-      d_bruhat(nullptr) {
+      d_state(0) {
   realredgp::RealReductiveGroup G_R(G, rf);
   complexredgp::ComplexReductiveGroup dG(G, tags::DualTag());
   realredgp::RealReductiveGroup dG_R(dG, drf);
@@ -64,8 +63,8 @@ Block::Block(complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t
   fillSupports();
 }
 
-void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiveGroup& dG_R,
-                     bool select) {
+void Block::generate(const realredgp::RealReductiveGroup& G_R,
+                     const realredgp::RealReductiveGroup& dG_R, bool select) {
   const bitmap::BitMap all;  // no class: the whole KGB set
   const kgb::KGB kgb(G_R, select ? common_Cartans(G_R, dG_R) : all);
   const kgb::KGB dkgb(dG_R, select ? common_Cartans(dG_R, G_R) : all);
@@ -79,7 +78,7 @@ void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiv
 
   d_xsize = kgb.size();
   d_ysize = dkgb.size();
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   bitmap::BitMap common = G.Cartan_set(d_realForm);
   common &= G.dual_Cartan_set(d_dualForm);
   const std::size_t expected = G.block_size(d_realForm, d_dualForm, common);
@@ -143,9 +142,9 @@ void Block::generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiv
   }
 }
 
-bitmap::BitMap common_Cartans(realredgp::RealReductiveGroup& G_R,
-                              realredgp::RealReductiveGroup& dG_R) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+bitmap::BitMap common_Cartans(const realredgp::RealReductiveGroup& G_R,
+                              const realredgp::RealReductiveGroup& dG_R) {
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   bitmap::BitMap result = G.Cartan_set(G_R.realForm());
   result &= G.dual_Cartan_set(dG_R.realForm());
   return result;

@@ -9,7 +9,8 @@ namespace blocks {
 
 using descents::DescentStatus;
 
-Block::~Block() { delete d_bruhat; }
+// Out of line: BruhatOrder is complete here.
+Block::~Block() = default;
 
 Block::Block(BlockData data)
     : d_realForm(0),
@@ -26,8 +27,7 @@ Block::Block(BlockData data)
       d_length(std::move(data.length)),
       d_cartan(std::move(data.cartan)),
       d_involution(std::move(data.involution)),
-      d_state(0),
-      d_bruhat(nullptr) {
+      d_state(0) {
   if (d_cartan.empty())
     d_cartan.assign(d_x.size(), 0);
   if (d_involution.empty())

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,7 @@ class Block {
   std::vector<weyl::WeylElt> d_involution;
   std::vector<RankFlags> d_involutionSupport;
   unsigned d_state;
-  bruhat::BruhatOrder* d_bruhat;  // owned; null until built
+  std::unique_ptr<bruhat::BruhatOrder> d_bruhat;  // null until built
 
  public:
   enum StateBits { BruhatConstructed = 1 };
@@ -88,7 +89,7 @@ class Block {
   // rf and of drf (of the dual group) are built, restricted to the common
   // Cartan classes when select is set, whole otherwise; the block keeps
   // only a reference to G's twisted Weyl group, so G must outlive it.
-  Block(complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t drf, bool select);
+  Block(const complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t drf, bool select);
 
   // The block of the given tables (real form and dual real form 0). Builds
   // the first-of-x table and the supports; the twisted Weyl group, when
@@ -96,7 +97,6 @@ class Block {
   explicit Block(BlockData data);
   Block(const Block&) = delete;
   Block& operator=(const Block&) = delete;
-  // Deletes the Bruhat order if built.
   ~Block();
 
   // Builds the Bruhat order once (its Hasse diagram from the cross actions
@@ -104,7 +104,7 @@ class Block {
   // out, the block unchanged.
   void fillBruhat();
   // The Bruhat order; null before fillBruhat.
-  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat; }
+  const bruhat::BruhatOrder* bruhatOrder() const { return d_bruhat.get(); }
   unsigned state() const { return d_state; }
 
   std::size_t size() const { return d_x.size(); }
@@ -184,7 +184,7 @@ class Block {
 
  private:
   // The elements and tables from the KGB sets of G_R and dG_R.
-  void generate(realredgp::RealReductiveGroup& G_R, realredgp::RealReductiveGroup& dG_R,
+  void generate(const realredgp::RealReductiveGroup& G_R, const realredgp::RealReductiveGroup& dG_R,
                 bool select);
   void makeFirst();
   void fillSupports();
@@ -192,8 +192,8 @@ class Block {
 
 // The Cartan classes of the complex group of G_R that carry G_R's real form
 // and, as dual real form, the real form number of dG_R.
-bitmap::BitMap common_Cartans(realredgp::RealReductiveGroup& G_R,
-                              realredgp::RealReductiveGroup& dG_R);
+bitmap::BitMap common_Cartans(const realredgp::RealReductiveGroup& G_R,
+                              const realredgp::RealReductiveGroup& dG_R);
 
 // For a block b and the block db of the dual real form and real form (roles
 // exchanged), entry z is the element db.element(y(z), x(z)) of db.

@@ -49,8 +49,6 @@ std::unique_ptr<BruhatOrder> guardedOrder(const Set& set, Hasse (*hasse)(const S
 
 }  // namespace
 
-BruhatOrder::~BruhatOrder() {}
-
 void BruhatOrder::fillPoset() {
   if (d_poset.size() != 0 || d_hasse.empty())
     return;

@@ -31,7 +31,6 @@ class BruhatOrder {
  public:
   // The order with the given Hasse diagram and an empty poset.
   explicit BruhatOrder(Hasse hasse) : d_hasse(std::move(hasse)) {}
-  ~BruhatOrder();
 
   // The number of elements of the ordered set.
   std::size_t size() const { return d_hasse.size(); }

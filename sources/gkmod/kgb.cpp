@@ -100,7 +100,7 @@ class FiberData {
 
  public:
   // The twisted involutions of the classes of C (builds their class objects).
-  FiberData(complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C);
+  FiberData(const complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C);
   FiberData(const FiberData&) = delete;
   FiberData& operator=(const FiberData&) = delete;
 
@@ -131,7 +131,7 @@ class FiberData {
            std::uint32_t c);
 };
 
-FiberData::FiberData(complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C)
+FiberData::FiberData(const complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C)
     : d_tW(G.twistedWeylGroup()), d_table(d_involution) {
   const std::size_t expected = G.numInvolutions(C);
   d_involution.reserve(expected);
@@ -205,7 +205,7 @@ class KGBHelp {
 
   // Over the classes C of G, expecting N elements (a reservation only),
   // with the based Tits group base, from the seeds in order.
-  KGBHelp(complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C, std::size_t N,
+  KGBHelp(const complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C, std::size_t N,
           const tits::BasedTitsGroup& base, const std::vector<tits::TitsElt>& seeds);
 
   // Cross actions and Cayley transforms of every element, new ones included,
@@ -220,7 +220,7 @@ class KGBHelp {
   void cayleyExtend(Index x);
 };
 
-KGBHelp::KGBHelp(complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C,
+KGBHelp::KGBHelp(const complexredgp::ComplexReductiveGroup& G, const bitmap::BitMap& C,
                  std::size_t N, const tits::BasedTitsGroup& base,
                  const std::vector<tits::TitsElt>& seeds)
     : d_rank(G.semisimpleRank()),
@@ -364,8 +364,9 @@ std::vector<Index> renumberRow(std::vector<Index>& old, const std::vector<Index>
 // The builder of the set of the real form of G_R over the classes C: the
 // whole set when C is empty, seeded by the identity, else over C, seeded by
 // the minimal classes of C.
-std::unique_ptr<KGBHelp> newBuilder(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& C) {
-  complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+std::unique_ptr<KGBHelp> newBuilder(const realredgp::RealReductiveGroup& G_R,
+                                    const bitmap::BitMap& C) {
+  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const complexredgp::RealFormNbr rf = G_R.realForm();
   if (C.size() == 0) {
     const cartanclass::Fiber& F = G.fundamental();
@@ -390,7 +391,7 @@ std::unique_ptr<KGBHelp> newBuilder(realredgp::RealReductiveGroup& G_R, const bi
 
 }  // namespace
 
-KGB::KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes)
+KGB::KGB(const realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes)
     : d_rank(G_R.semisimpleRank()),
       d_latticeRank(G_R.rank()),
       d_involutionTable(d_involution),

@@ -47,17 +47,6 @@ void installOnce(unsigned& state, unsigned bit, std::unique_ptr<Order>& slot, Ma
   state |= bit;
 }
 
-// The same for an owner that holds its order by a raw owning pointer.
-template <typename Order, typename Make>
-void installOnce(unsigned& state, unsigned bit, Order*& slot, Make make) {
-  if (state & bit)
-    return;
-  std::unique_ptr<Order> order = make();
-  delete slot;
-  slot = order.release();
-  state |= bit;
-}
-
 // The number of a KGB element.
 typedef std::size_t KGBIndex;
 // No element (all bits set).
@@ -109,7 +98,7 @@ class KGB {
   // group as needed. Throws std::logic_error when a twisted involution
   // outside the classes is met, or when the number of elements generated
   // differs from the complex group's KGB_size.
-  KGB(realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes);
+  KGB(const realredgp::RealReductiveGroup& G_R, const bitmap::BitMap& Cartan_classes);
   KGB(const KGB&) = delete;
   KGB& operator=(const KGB&) = delete;
   // Deletes the Bruhat order if built and the based Tits group copy.

@@ -59,12 +59,9 @@ subquotient::Subspace fiberModulus(const matrix::Matrix<int>& theta) {
 
 Cartan_info makeCartanInfo(const matrix::Matrix<int>& theta) {
   const std::size_t n = theta.numRows();
-  matrix::Matrix<int> A = theta;
-  for (std::size_t k = 0; k < n; ++k)
-    A(k, k) -= 1;
-  std::vector<matrix::Vector<int> > b = matrix::standard_basis<int>(n);
+  std::vector<matrix::Vector<int> > b;
   std::vector<int> invf;
-  smithnormal::smithNormal(invf, b.begin(), A);
+  smithOfThetaMinusOne(theta, b, invf);
   const std::size_t d = invf.size();
   matrix::Matrix<int> Mi(b);
   Mi.invert();
@@ -112,6 +109,17 @@ std::int64_t pairing64(const matrix::Vector<int>& c, const std::vector<std::int6
 }
 
 }  // namespace
+
+void smithOfThetaMinusOne(const matrix::Matrix<int>& theta, std::vector<matrix::Vector<int> >& b,
+                          std::vector<int>& invf) {
+  const std::size_t n = theta.numRows();
+  matrix::Matrix<int> A = theta;
+  for (std::size_t k = 0; k < n; ++k)
+    A(k, k) -= 1;
+  b = matrix::standard_basis<int>(n);
+  invf.clear();
+  smithnormal::smithNormal(invf, b.begin(), A);
+}
 
 KhatContext::KhatContext(const realredgp::RealReductiveGroup& G_R, const kgb::KGB& kgb)
     : d_G(G_R.complexGroup()),

@@ -94,6 +94,12 @@ struct Cartan_info {
   subquotient::Subspace fiber_modulus;    // of (Z/2)^n
 };
 
+// The Smith reduction of theta - 1 (theta an n x n involution): b becomes
+// the adapted basis of Z^n, invf the invariant factors (the first
+// invf.size() vectors of b, times them, span the image).
+void smithOfThetaMinusOne(const matrix::Matrix<int>& theta, std::vector<matrix::Vector<int> >& b,
+                          std::vector<int>& invf);
+
 // Orders final numbers by their heights, then by number.
 struct graded_compare {
   const std::vector<level>* h;

@@ -13,13 +13,6 @@
 namespace vorel {
 namespace wgraph {
 
-void WGraph::swap(WGraph& other) {
-  std::swap(d_rank, other.d_rank);
-  d_graph.swap(other.d_graph);
-  d_coeff.swap(other.d_coeff);
-  d_descent.swap(other.d_descent);
-}
-
 void WGraph::reset() {
   const std::size_t n = size();
   graph::OrientedGraph(n).swap(d_graph);

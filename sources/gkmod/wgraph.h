@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "utilities/bitset.h"
@@ -34,7 +35,7 @@ class WGraph {
   // A W-graph for rank simple roots, without vertices.
   explicit WGraph(std::size_t rank) : d_rank(rank) {}
 
-  void swap(WGraph& other);
+  void swap(WGraph& other) { std::swap(*this, other); }
 
   // Keeps the number of vertices; empties every edge list, coefficient list
   // and descent set.

@@ -64,17 +64,9 @@ void block_mode_exit() { state.reset(); }
 void block_mode_entry() {
   State next;
   try {
-    complexredgp::ComplexReductiveGroup& G = mainmode::currentComplexGroup();
-    const complexredgp::CartanNbr a = G.mostSplit(realmode::currentRealForm());
-    G.cartan(a);  // builds the class and its labels when missing
-
-    std::vector<unsigned long> list;
-    const bitmap::BitMap& forms = G.dual_real_forms(a);
-    for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
-      list.push_back(*it);
-    unsigned long d;
-    interactive::getInteractive(d, mainmode::currentComplexInterface(), list, tags::DualTag());
-
+    const complexredgp::ComplexReductiveGroup& G = mainmode::currentComplexGroup();
+    const unsigned long d = interactive::getAttachedDualForm(mainmode::currentComplexInterface(),
+                                                             realmode::currentRealForm());
     next.dualGroup = std::make_unique<complexredgp::ComplexReductiveGroup>(G, tags::DualTag());
     next.dualRealGroup = std::make_unique<realredgp::RealReductiveGroup>(*next.dualGroup, d);
   } catch (const error::InputError& e) {
@@ -144,7 +136,7 @@ void realform_f() {
 }
 
 void smallkgb_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const bitmap::BitMap set = blocks::common_Cartans(G_R, currentDualRealGroup());
   std::cout << "relevant Cartan classes: ";
   printCartanSet(std::cout, set);
@@ -156,7 +148,7 @@ void smallkgb_f() {
 }
 
 void smalldualkgb_f() {
-  realredgp::RealReductiveGroup& dG_R = currentDualRealGroup();
+  const realredgp::RealReductiveGroup& dG_R = currentDualRealGroup();
   const bitmap::BitMap set = blocks::common_Cartans(dG_R, realmode::currentRealGroup());
   std::cout << "relevant Cartan classes for dual group: ";
   printCartanSet(std::cout, set);
@@ -298,7 +290,7 @@ void klwrite_f() {
 }
 
 void blockstabilizer_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const unsigned long c =
       interactive::get_Cartan_class(blocks::common_Cartans(G_R, currentDualRealGroup()));
   ioutils::OutputFile file;
@@ -396,9 +388,9 @@ commands::CommandMode& blockMode() {
   return mode;
 }
 
-complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *state->dualGroup; }
+const complexredgp::ComplexReductiveGroup& currentDualComplexGroup() { return *state->dualGroup; }
 
-realredgp::RealReductiveGroup& currentDualRealGroup() { return *state->dualRealGroup; }
+const realredgp::RealReductiveGroup& currentDualRealGroup() { return *state->dualRealGroup; }
 
 unsigned long currentDualRealForm() { return state->dualRealGroup->realForm(); }
 

@@ -42,8 +42,8 @@ void addBlockHelp(commands::CommandMode& helpMode, commands::TagDict& tags);
 
 // The dual complex group, the dual real group and its (internal) real form
 // number; the block mode must be active.
-complexredgp::ComplexReductiveGroup& currentDualComplexGroup();
-realredgp::RealReductiveGroup& currentDualRealGroup();
+const complexredgp::ComplexReductiveGroup& currentDualComplexGroup();
+const realredgp::RealReductiveGroup& currentDualRealGroup();
 unsigned long currentDualRealForm();
 
 // The block of the current real form and dual real form, built on first

@@ -3,7 +3,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "gkmod/kgb.h"
 #include "interface/commands.h"
@@ -140,17 +139,8 @@ void blocksizes_f() { complexredgp_io::printBlockSizes(std::cout, currentComplex
 // The KGB set of a dual real form attached to the most split Cartan class
 // of the quasisplit form.
 void dualkgb_f() {
-  complexredgp::ComplexReductiveGroup& G = currentComplexGroup();
-  const complexredgp::CartanNbr a = G.mostSplit(0);
-  G.cartan(a);  // builds the class and its labels when missing
-
-  std::vector<unsigned long> list;
-  const bitmap::BitMap& forms = G.dual_real_forms(a);
-  for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
-    list.push_back(*it);
-  unsigned long d;
-  interactive::getInteractive(d, currentComplexInterface(), list, tags::DualTag());
-
+  const complexredgp::ComplexReductiveGroup& G = currentComplexGroup();
+  const unsigned long d = interactive::getAttachedDualForm(currentComplexInterface(), 0);
   complexredgp::ComplexReductiveGroup dG(G, tags::DualTag());
   realredgp::RealReductiveGroup dG_R(dG, d);
   std::cout << "dual kgbsize: " << dG.KGB_size(d, dG.Cartan_set(d)) << std::endl;
@@ -191,9 +181,9 @@ commands::CommandMode& mainMode() {
   return mode;
 }
 
-complexredgp::ComplexReductiveGroup& currentComplexGroup() { return *state->group; }
+const complexredgp::ComplexReductiveGroup& currentComplexGroup() { return *state->group; }
 
-complexredgp_io::Interface& currentComplexInterface() { return *state->interface; }
+const complexredgp_io::Interface& currentComplexInterface() { return *state->interface; }
 
 void replaceComplexGroup(complexredgp::ComplexReductiveGroup* G, complexredgp_io::Interface* I) {
   install(State{std::unique_ptr<complexredgp::ComplexReductiveGroup>(G),

@@ -27,8 +27,8 @@ commands::CommandMode& mainMode();
 
 // The current complex group and its printing interface; the main mode must
 // be active.
-complexredgp::ComplexReductiveGroup& currentComplexGroup();
-complexredgp_io::Interface& currentComplexInterface();
+const complexredgp::ComplexReductiveGroup& currentComplexGroup();
+const complexredgp_io::Interface& currentComplexInterface();
 
 // Deletes the current group and interface (when set), then installs G and I
 // (either may be null), which the main mode now owns.

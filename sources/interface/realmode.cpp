@@ -41,7 +41,7 @@ void real_mode_exit() { state.reset(); }
 void real_mode_entry() {
   State next;
   try {
-    complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
+    const complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
     next.group = std::make_unique<realredgp::RealReductiveGroup>(interactive::getRealGroup(G_I));
     next.interface = std::make_unique<realredgp_io::Interface>(*next.group, G_I);
   } catch (const error::InputError& e) {
@@ -104,7 +104,7 @@ void strongreal_f() {
 
 // Writes "kgbsize: " and the size of the KGB set of the current real form.
 void printKGBSize() {
-  realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = currentRealGroup();
   std::cout << "kgbsize: "
             << G_R.complexGroup().KGB_size(G_R.realForm(), G_R.Cartan_set()) << std::endl;
 }
@@ -112,7 +112,7 @@ void printKGBSize() {
 void kgb_f() {
   printKGBSize();
   ioutils::OutputFile file;
-  realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = currentRealGroup();
   kgb::KGB kgb(G_R, bitmap::BitMap(G_R.complexGroup().numCartanClasses()));
   kgb_io::printKGB(file, kgb);
 }
@@ -120,7 +120,7 @@ void kgb_f() {
 void kgborder_f() {
   printKGBSize();
   ioutils::OutputFile file;
-  realredgp::RealReductiveGroup& G_R = currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = currentRealGroup();
   kgb::KGB kgb(G_R, bitmap::BitMap(G_R.complexGroup().numCartanClasses()));
   kgb.fillBruhat();
   kgb_io::printBruhatOrder(file, *kgb.bruhatOrder());
@@ -157,7 +157,7 @@ commands::CommandMode& realMode() {
 // A new real form of the current complex group takes the place of the
 // current one only once the question has been answered.
 bool changeRealForm() {
-  complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
+  const complexredgp_io::Interface& G_I = mainmode::currentComplexInterface();
   try {
     realredgp::RealReductiveGroup G_R(interactive::getRealGroup(G_I));
     state->group->swap(G_R);
@@ -170,15 +170,15 @@ bool changeRealForm() {
   return true;
 }
 
-realredgp::RealReductiveGroup& currentRealGroup() { return *state->group; }
+const realredgp::RealReductiveGroup& currentRealGroup() { return *state->group; }
 
-realredgp::RealReductiveGroup& currentRawRealGroup() { return *state->group; }
+const realredgp::RealReductiveGroup& currentRawRealGroup() { return *state->group; }
 
 unsigned long currentRealForm() { return state->group->realForm(); }
 
 unsigned long currentRawRealForm() { return state->group->realForm(); }
 
-realredgp_io::Interface& currentRealInterface() { return *state->interface; }
+const realredgp_io::Interface& currentRealInterface() { return *state->interface; }
 
 }  // namespace realmode
 }  // namespace vorel

@@ -35,11 +35,11 @@ bool changeRealForm();
 
 // The current real group, its internal real form number and its printing
 // interface; the real mode must be active. The "raw" accessors are the same.
-realredgp::RealReductiveGroup& currentRealGroup();
-realredgp::RealReductiveGroup& currentRawRealGroup();
+const realredgp::RealReductiveGroup& currentRealGroup();
+const realredgp::RealReductiveGroup& currentRawRealGroup();
 unsigned long currentRealForm();
 unsigned long currentRawRealForm();
-realredgp_io::Interface& currentRealInterface();
+const realredgp_io::Interface& currentRealInterface();
 
 }  // namespace realmode
 }  // namespace vorel

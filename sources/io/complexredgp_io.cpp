@@ -15,7 +15,7 @@
 namespace vorel {
 namespace complexredgp_io {
 
-Interface::Interface(complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo)
+Interface::Interface(const complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo)
     : d_complexGroup(&G),
       d_realFormInterface(G, lo),
       d_dualRealFormInterface(G, lo, tags::DualTag()) {}

@@ -20,18 +20,18 @@ class ComplexReductiveGroup;
 namespace complexredgp_io {
 
 class Interface {
-  complexredgp::ComplexReductiveGroup* d_complexGroup;  // not owned
+  const complexredgp::ComplexReductiveGroup* d_complexGroup;  // not owned
   realform_io::Interface d_realFormInterface;
   realform_io::Interface d_dualRealFormInterface;
 
  public:
   // Keeps &G (which must outlive the interface) and numbers and names the
   // real forms and the dual real forms of G on its layout lo.
-  Interface(complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo);
+  Interface(const complexredgp::ComplexReductiveGroup& G, const lietype::Layout& lo);
 
   void swap(Interface& other) { std::swap(*this, other); }
 
-  complexredgp::ComplexReductiveGroup& complexGroup() const { return *d_complexGroup; }
+  const complexredgp::ComplexReductiveGroup& complexGroup() const { return *d_complexGroup; }
   const realform_io::Interface& realFormInterface() const { return d_realFormInterface; }
   const realform_io::Interface& dualRealFormInterface() const { return d_dualRealFormInterface; }
 };

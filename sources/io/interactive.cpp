@@ -150,8 +150,8 @@ void getInteractive(complexredgp::ComplexReductiveGroup*& G, complexredgp_io::In
   try {
     getGroupData(lo, prd, theta);
     rootdata::RootDatum rd(prd);
-    group.reset(new complexredgp::ComplexReductiveGroup(rd, theta));
-    interface.reset(new complexredgp_io::Interface(*group, lo));
+    group = std::make_unique<complexredgp::ComplexReductiveGroup>(rd, theta);
+    interface = std::make_unique<complexredgp_io::Interface>(*group, lo);
   } catch (const arithmetic::IntegerOverflow& e) {
     std::cerr << "sorry, " << e.what() << std::endl;
     throw error::InputError();
@@ -183,7 +183,7 @@ void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I) {
                   "(weak) real forms are:");
 }
 
-realredgp::RealReductiveGroup getRealGroup(complexredgp_io::Interface& I) {
+realredgp::RealReductiveGroup getRealGroup(const complexredgp_io::Interface& I) {
   unsigned long rf;
   getInteractive(rf, I);
   return realredgp::RealReductiveGroup(I.complexGroup(), rf);
@@ -212,6 +212,20 @@ void getInteractive(unsigned long& d, const complexredgp_io::Interface& I,
   unsigned long user;
   getInteractive(user, "enter your choice: ", users);
   d = drfi.in(user);
+}
+
+unsigned long getAttachedDualForm(const complexredgp_io::Interface& I, unsigned long rf) {
+  const complexredgp::ComplexReductiveGroup& G = I.complexGroup();
+  const complexredgp::CartanNbr a = G.mostSplit(rf);
+  G.cartan(a);  // builds the class and its labels when missing
+
+  std::vector<unsigned long> list;
+  const bitmap::BitMap& forms = G.dual_real_forms(a);
+  for (bitmap::BitMap::iterator it = forms.begin(); it != forms.end(); ++it)
+    list.push_back(*it);
+  unsigned long d;
+  getInteractive(d, I, list, tags::DualTag());
+  return d;
 }
 
 unsigned long get_bounded_int(input::InputBuffer& buf, const char* prompt, unsigned long n) {

@@ -120,7 +120,7 @@ unsigned long get_Cartan_class(const bitmap::BitMap& set);
 void getInteractive(unsigned long& rf, const complexredgp_io::Interface& I);
 
 // The real group of I's complex group and the real form asked as above.
-realredgp::RealReductiveGroup getRealGroup(complexredgp_io::Interface& I);
+realredgp::RealReductiveGroup getRealGroup(const complexredgp_io::Interface& I);
 
 // The same for the dual real forms ("there is a unique dual real form: ",
 // "(weak) dual real forms are:").
@@ -132,6 +132,11 @@ void getInteractive(unsigned long& d, const complexredgp_io::Interface& I, tags:
 // set question "enter your choice: " (no buffer).
 void getInteractive(unsigned long& d, const complexredgp_io::Interface& I,
                     const std::vector<unsigned long>& list, tags::DualTag);
+
+// A dual real form, asked as above, among those attached to the most split
+// Cartan class of real form rf of I's complex group (whose class object is
+// built when missing).
+unsigned long getAttachedDualForm(const complexredgp_io::Interface& I, unsigned long rf);
 
 // n integers from one line read into buf with prompt. An entry that is not
 // an integer (a lone "-", a number outside the range of int) or a short line

@@ -27,18 +27,18 @@ namespace realredgp_io {
 // A real group with the printing interface of its complex group; owns
 // neither.
 class Interface {
-  realredgp::RealReductiveGroup* d_realGroup;
-  complexredgp_io::Interface* d_complexInterface;
+  const realredgp::RealReductiveGroup* d_realGroup;
+  const complexredgp_io::Interface* d_complexInterface;
 
  public:
   // Both objects must outlive the interface.
-  Interface(realredgp::RealReductiveGroup& G_R, complexredgp_io::Interface& G_I)
+  Interface(const realredgp::RealReductiveGroup& G_R, const complexredgp_io::Interface& G_I)
       : d_realGroup(&G_R), d_complexInterface(&G_I) {}
 
   void swap(Interface& other) { std::swap(*this, other); }
 
-  realredgp::RealReductiveGroup& realGroup() const { return *d_realGroup; }
-  complexredgp_io::Interface& complexInterface() const { return *d_complexInterface; }
+  const realredgp::RealReductiveGroup& realGroup() const { return *d_realGroup; }
+  const complexredgp_io::Interface& complexInterface() const { return *d_complexInterface; }
   // The complex group of the real group.
   const complexredgp::ComplexReductiveGroup& complexGroup() const;
   // The user numbering and names of the real forms of the complex group.

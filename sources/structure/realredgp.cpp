@@ -10,7 +10,7 @@
 namespace vorel {
 namespace realredgp {
 
-RealReductiveGroup::RealReductiveGroup(complexredgp::ComplexReductiveGroup& G, RealFormNbr rf)
+RealReductiveGroup::RealReductiveGroup(const complexredgp::ComplexReductiveGroup& G, RealFormNbr rf)
     : d_complexGroup(G), d_realForm(rf), d_status(0) {
   const tori::RealTorus T = G.cartan(G.mostSplit(rf)).fiber().torus();
   d_dualComponentReps = topology::Connectivity(T, G.rootDatum()).dualComponentReps();

@@ -21,7 +21,7 @@ class RealReductiveGroup {
                     numStatusBits };
 
  private:
-  complexredgp::ComplexReductiveGroup& d_complexGroup;  // not owned
+  const complexredgp::ComplexReductiveGroup& d_complexGroup;  // not owned
   RealFormNbr d_realForm;
   bitvector::BitVectorList<16> d_dualComponentReps;    // (Z/2)^k, k the length
   unsigned long d_status;
@@ -29,14 +29,13 @@ class RealReductiveGroup {
  public:
   // Real form rf of G, which must outlive the real group. Builds the class
   // object of rf's most split Cartan class when G has none yet.
-  RealReductiveGroup(complexredgp::ComplexReductiveGroup& G, RealFormNbr rf);
+  RealReductiveGroup(const complexredgp::ComplexReductiveGroup& G, RealFormNbr rf);
 
   // Exchanges real forms, component groups and status words; the complex
   // group references stay (both must be real forms of the same group).
   void swap(RealReductiveGroup& other);
 
   RealFormNbr realForm() const { return d_realForm; }
-  complexredgp::ComplexReductiveGroup& complexGroup() { return d_complexGroup; }
   const complexredgp::ComplexReductiveGroup& complexGroup() const { return d_complexGroup; }
 
   // The component group (Z/2)^k as k vectors over Z/2.

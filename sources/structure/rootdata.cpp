@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
-#include <utility>
 
 #include "structure/dynkin.h"
 #include "utilities/smithnormal.h"
@@ -191,14 +190,6 @@ RootSystem::RootSystem(const RootSystem& rs, tags::DualTag)
                 return listOrder(d_info[a].root, d_info[b].root);
               });
   }
-}
-
-void RootSystem::swap(RootSystem& other) {
-  std::swap(d_rank, other.d_rank);
-  d_Cmat.swap(other.d_Cmat);
-  d_info.swap(other.d_info);
-  d_perm.swap(other.d_perm);
-  d_byCoordinates.swap(other.d_byCoordinates);
 }
 
 RootList RootSystem::simpleRootList() const {
@@ -480,21 +471,6 @@ RootDatum::RootDatum(const RootDatum& rd, tags::DualTag)
       d_denom(rd.d_denom),
       d_status(0) {
   fillStatus();
-}
-
-void RootDatum::swap(RootDatum& other) {
-  RootSystem::swap(other);
-  std::swap(d_rank, other.d_rank);
-  d_roots.swap(other.d_roots);
-  d_coroots.swap(other.d_coroots);
-  d_weights.swap(other.d_weights);
-  d_coweights.swap(other.d_coweights);
-  d_radicalBasis.swap(other.d_radicalBasis);
-  d_coradicalBasis.swap(other.d_coradicalBasis);
-  d_2rho.swap(other.d_2rho);
-  d_dual2rho.swap(other.d_dual2rho);
-  std::swap(d_denom, other.d_denom);
-  std::swap(d_status, other.d_status);
 }
 
 void RootDatum::fillStatus() {

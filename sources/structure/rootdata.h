@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "structure/lattice.h"
@@ -95,7 +96,7 @@ class RootSystem {
   // so root n of the dual is the coroot of root n of rs.
   RootSystem(const RootSystem& rs, tags::DualTag);
 
-  void swap(RootSystem& other);
+  void swap(RootSystem& other) { std::swap(*this, other); }
 
   std::size_t rank() const { return d_rank; }
   std::size_t numPosRoots() const { return d_info.size(); }
@@ -247,7 +248,7 @@ class RootDatum : public RootSystem {
   // the coroot of root n of rd.
   RootDatum(const RootDatum& rd, tags::DualTag);
 
-  void swap(RootDatum& other);
+  void swap(RootDatum& other) { std::swap(*this, other); }
   // Sets the status bits from the invariant factors of the simple roots in X
   // and of the simple coroots in X dual; other bits are left as they are.
   void fillStatus();

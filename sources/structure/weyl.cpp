@@ -261,21 +261,34 @@ void WeylGroup::inverseAct(const rootdata::RootDatum& rd, const WeylElt& w,
   for (std::size_t j = 0; j < ww.size(); ++j) rd.simpleReflect(v, ww[j]);
 }
 
-void WeylGroup::conjugacyClass(WeylEltList& list, const WeylElt& w) const {
+namespace {
+
+// list := the orbit of w under the maps step(y, s) for the generators s
+// below rank, increasing.
+template <typename Step>
+void orbit(WeylEltList& list, const WeylElt& w, std::size_t rank, Step step) {
   std::set<WeylElt> found;
   std::vector<WeylElt> toDo(1, w);
   found.insert(w);
   while (not toDo.empty()) {
     WeylElt x = toDo.back();
     toDo.pop_back();
-    for (Generator s = 0; s < d_rank; ++s) {
+    for (Generator s = 0; s < rank; ++s) {
       WeylElt y = x;
-      leftMultIn(y, s);
-      multIn(y, s);
+      step(y, s);
       if (found.insert(y).second) toDo.push_back(y);
     }
   }
   list.assign(found.begin(), found.end());
+}
+
+}  // namespace
+
+void WeylGroup::conjugacyClass(WeylEltList& list, const WeylElt& w) const {
+  orbit(list, w, d_rank, [this](WeylElt& y, Generator s) {
+    leftMultIn(y, s);
+    multIn(y, s);
+  });
 }
 
 WeylEltList WeylGroup::reflections() const {
@@ -385,19 +398,7 @@ void TwistedWeylGroup::twistedConjugate(WeylElt& w, const WeylElt& v) const {
 
 void TwistedWeylGroup::twistedConjugacyClass(WeylEltList& list,
                                              const WeylElt& w) const {
-  std::set<WeylElt> found;
-  std::vector<WeylElt> toDo(1, w);
-  found.insert(w);
-  while (not toDo.empty()) {
-    WeylElt x = toDo.back();
-    toDo.pop_back();
-    for (Generator s = 0; s < d_W.rank(); ++s) {
-      WeylElt y = x;
-      twistedConjugate(y, s);
-      if (found.insert(y).second) toDo.push_back(y);
-    }
-  }
-  list.assign(found.begin(), found.end());
+  orbit(list, w, d_W.rank(), [this](WeylElt& y, Generator s) { twistedConjugate(y, s); });
 }
 
 }  // namespace weyl

@@ -24,7 +24,6 @@
 #include "structure/realredgp.h"
 #include "structure/rootdata.h"
 #include "utilities/error.h"
-#include "utilities/smithnormal.h"
 
 namespace vorel {
 namespace test {
@@ -35,9 +34,9 @@ using standardrepk::KhatContext;
 using standardrepk::StandardRepK;
 
 // The KGB set of the real form over the Cartan classes it carries.
-std::unique_ptr<kgb::KGB> realFormKGB(realredgp::RealReductiveGroup& G_R) {
+std::unique_ptr<kgb::KGB> realFormKGB(const realredgp::RealReductiveGroup& G_R) {
   const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
-  return std::unique_ptr<kgb::KGB>(new kgb::KGB(G_R, G.Cartan_set(G_R.realForm())));
+  return std::make_unique<kgb::KGB>(G_R, G.Cartan_set(G_R.realForm()));
 }
 
 // A printed combination folded at width 79 with indent 1, then a newline.
@@ -72,7 +71,7 @@ void notMessage(const KhatContext& khc, const StandardRepK& rep, const char* wha
 // KGB set.
 template <typename Body>
 void withContext(Body body) {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
   KhatContext khc(G_R, *kgb);
   body(khc);
@@ -80,7 +79,7 @@ void withContext(Body body) {
 
 void test_f() {
   try {
-    realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+    const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
     const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
     const rootdata::RootDatum& rd = G.rootDatum();
     const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
@@ -108,7 +107,7 @@ void test_f() {
 
 void KGB_f() {
   ioutils::OutputFile file;
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const std::unique_ptr<kgb::KGB> kgb = realFormKGB(G_R);
   kgb_io::var_print_KGB(file, G_R.complexGroup(), *kgb);
 }
@@ -230,16 +229,12 @@ void Ktypemat_f() {
 }
 
 void mod_lattice_f() {
-  realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
+  const realredgp::RealReductiveGroup& G_R = realmode::currentRealGroup();
   const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
   const unsigned long c = interactive::get_Cartan_class(G.Cartan_set(G_R.realForm()));
-  matrix::Matrix<int> A = G.cartan(c).involution();
-  const std::size_t n = A.numRows();
-  for (std::size_t k = 0; k < n; ++k)
-    A(k, k) -= 1;
-  std::vector<matrix::Vector<int> > b = matrix::standard_basis<int>(n);
+  std::vector<matrix::Vector<int> > b;
   std::vector<int> invf;
-  smithnormal::smithNormal(invf, b.begin(), A);
+  standardrepk::smithOfThetaMinusOne(G.cartan(c).involution(), b, invf);
   const std::size_t d = invf.size();
   std::size_t i = 0;
   while (i < d and invf[i] == 1)
@@ -295,7 +290,7 @@ standardrepk::combination trivial(KhatContext& khc) {
   return S;
 }
 
-bool examine(realredgp::RealReductiveGroup& G_R) {
+bool examine(const realredgp::RealReductiveGroup& G_R) {
   const kgb::KGB full(G_R, bitmap::BitMap());
   const std::unique_ptr<kgb::KGB> partial = realFormKGB(G_R);
   if (full.size() != partial->size())

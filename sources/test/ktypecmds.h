@@ -26,7 +26,7 @@ standardrepk::combination trivial(standardrepk::KhatContext& khc);
 // Whether the full KGB set of G_R and its KGB set over the Cartan classes of
 // its real form have the same size and, element by element, the same cross
 // actions, Cayley transforms and status words.
-bool examine(realredgp::RealReductiveGroup& G_R);
+bool examine(const realredgp::RealReductiveGroup& G_R);
 
 }  // namespace test
 }  // namespace vorel

@@ -7,7 +7,6 @@
 #include "interface/helpmode.h"
 #include "interface/mainmode.h"
 #include "interface/realmode.h"
-#include "io/io.h"
 #include "test/ktypecmds.h"
 #include "io/stream_operators.h"
 #include "io/interactive.h"
@@ -25,52 +24,33 @@ namespace test {
 
 namespace {
 
-const char* const testrun_tag =
-    "iterates over root data of given rank, calling examine";
-const char* const roots_rootbasis_tag =
-    "outputs the roots in the simple rootbasis";
-const char* const posroots_rootbasis_tag =
-    "outputs the positive roots in the simple root basis";
-const char* const coroots_rootbasis_tag =
-    "outputs the coroots in the simple coroot basis";
-const char* const poscoroots_rootbasis_tag =
-    "outputs the positive coroots in the simple coroot basis";
-const char* const test_tag = "gives information about a representation";
-const char* const KGB_tag =
-    "computes KGB data (more information than the kgb command)";
-const char* const sub_KGB_tag = "computes subset of KGB data used in Ktypeform";
-const char* const trivial_tag =
-    "tries to compute Ktypeform for trivial representation";
-const char* const Ktypeform_tag = "computes formula for a K-type";
-const char* const Ktypemat_tag =
-    "computes matrix relating K-types and standard modules";
-const char* const mod_lattice_tag =
-    "gives a basis of quotient of character lattice";
-const char* const branch_tag = "computes restriction of representation to K";
-const char* const examine_tag =
-    "tests if kgb and KGB commands generate identical numberings";
+// The help of the test commands of each mode, in order of registration (a
+// null file: no help file).
+constexpr helpmode::HelpEntry emptyHelp[] = {
+    {"testrun", nullptr, "iterates over root data of given rank, calling examine"},
+};
 
-// Writes a help file of the help directory on standard error.
-void printHelp(const char* file) {
-  io::printFile(std::cerr, file, io::MESSAGE_DIR);
-}
+constexpr helpmode::HelpEntry mainHelp[] = {
+    {"roots_rootbasis", "roots_rootbasis.help", "outputs the roots in the simple rootbasis"},
+    {"posroots_rootbasis", "posroots_rootbasis.help",
+     "outputs the positive roots in the simple root basis"},
+    {"coroots_rootbasis", "coroots_rootbasis.help",
+     "outputs the coroots in the simple coroot basis"},
+    {"poscoroots_rootbasis", "poscoroots_rootbasis.help",
+     "outputs the positive coroots in the simple coroot basis"},
+};
 
-void roots_rootbasis_h() { printHelp("roots_rootbasis.help"); }
-void posroots_rootbasis_h() { printHelp("posroots_rootbasis.help"); }
-void coroots_rootbasis_h() { printHelp("coroots_rootbasis.help"); }
-void poscoroots_rootbasis_h() { printHelp("poscoroots_rootbasis.help"); }
-void test_h() { printHelp("test.help"); }
-void KGB_h() { printHelp("KGB_.help"); }
-void Ktypeform_h() { printHelp("Ktypeform.help"); }
-void Ktypemat_h() { printHelp("Ktypemat.help"); }
-void mod_lattice_h() { printHelp("mod_lattice.help"); }
-void branch_h() { printHelp("branch.help"); }
-
-void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
-             const char* name, void (*printer)(), const char* tag) {
-  helpMode.add(name, printer);
-  commands::insertTag(tags, name, tag);
-}
+constexpr helpmode::HelpEntry realHelp[] = {
+    {"test", "test.help", "gives information about a representation"},
+    {"sub_KGB", nullptr, "computes subset of KGB data used in Ktypeform"},
+    {"KGB", "KGB_.help", "computes KGB data (more information than the kgb command)"},
+    {"trivial", nullptr, "tries to compute Ktypeform for trivial representation"},
+    {"Ktypeform", "Ktypeform.help", "computes formula for a K-type"},
+    {"Ktypemat", "Ktypemat.help", "computes matrix relating K-types and standard modules"},
+    {"mod_lattice", "mod_lattice.help", "gives a basis of quotient of character lattice"},
+    {"branch", "branch.help", "computes restriction of representation to K"},
+    {"examine", nullptr, "tests if kgb and KGB commands generate identical numberings"},
+};
 
 // The root-basis listings of the main mode and the test run of the empty
 // mode.
@@ -159,32 +139,17 @@ void addTestCommands(commands::CommandMode& mode, realmode::RealmodeTag) {
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
                  emptymode::EmptymodeTag) {
-  addHelp(helpMode, tags, "testrun", helpmode::nohelp_h, testrun_tag);
+  helpmode::addHelp<emptyHelp>(helpMode, tags);
 }
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
                  mainmode::MainmodeTag) {
-  addHelp(helpMode, tags, "roots_rootbasis", roots_rootbasis_h,
-          roots_rootbasis_tag);
-  addHelp(helpMode, tags, "posroots_rootbasis", posroots_rootbasis_h,
-          posroots_rootbasis_tag);
-  addHelp(helpMode, tags, "coroots_rootbasis", coroots_rootbasis_h,
-          coroots_rootbasis_tag);
-  addHelp(helpMode, tags, "poscoroots_rootbasis", poscoroots_rootbasis_h,
-          poscoroots_rootbasis_tag);
+  helpmode::addHelp<mainHelp>(helpMode, tags);
 }
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
                  realmode::RealmodeTag) {
-  addHelp(helpMode, tags, "test", test_h, test_tag);
-  addHelp(helpMode, tags, "sub_KGB", helpmode::nohelp_h, sub_KGB_tag);
-  addHelp(helpMode, tags, "KGB", KGB_h, KGB_tag);
-  addHelp(helpMode, tags, "trivial", helpmode::nohelp_h, trivial_tag);
-  addHelp(helpMode, tags, "Ktypeform", Ktypeform_h, Ktypeform_tag);
-  addHelp(helpMode, tags, "Ktypemat", Ktypemat_h, Ktypemat_tag);
-  addHelp(helpMode, tags, "mod_lattice", mod_lattice_h, mod_lattice_tag);
-  addHelp(helpMode, tags, "branch", branch_h, branch_tag);
-  addHelp(helpMode, tags, "examine", helpmode::nohelp_h, examine_tag);
+  helpmode::addHelp<realHelp>(helpMode, tags);
 }
 
 void addTestHelp(commands::CommandMode&, commands::TagDict&,

@@ -21,13 +21,7 @@ void write_bytes(unsigned int n, unsigned long long v, std::ostream& out) {
 unsigned long long read_var_bytes(unsigned int n, std::istream& in) {
   if (n < 1 || n > 8)
     throw std::runtime_error("Illegal read_var_bytes");
-  unsigned long long result = 0;
-  for (unsigned int i = 0; i < n; ++i) {
-    char c = 0;
-    in.get(c);
-    result |= static_cast<unsigned long long>(static_cast<unsigned char>(c)) << (8 * i);
-  }
-  return result;
+  return detail::readLittleEndian(n, in);
 }
 
 }  // namespace basic_io

@@ -66,10 +66,7 @@ class BitMap {
   // Capacity n, all bits clear.
   explicit BitMap(std::uint64_t n) : d_map((n + posBits) >> baseShift, 0), d_capacity(n) {}
 
-  void swap(BitMap& other) {
-    d_map.swap(other.d_map);
-    std::swap(d_capacity, other.d_capacity);
-  }
+  void swap(BitMap& other) { std::swap(*this, other); }
 
   // Lexicographic on the word sequences (word 0 first, each word unsigned; a
   // proper prefix is smaller). Equality is equality of the word sequences.

@@ -162,14 +162,21 @@ void initBasis(std::vector<BitVector<dim>>& list, std::size_t n) {
     list[i].set(i);
 }
 
+// Reduces v by the echelon list (pivots[i] is the pivot of list[i]).
+template <unsigned dim>
+void reduceBy(const std::vector<BitVector<dim>>& list, const std::vector<std::size_t>& pivots,
+              BitVector<dim>& v) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (v[pivots[i]])
+      v += list[i];
+}
+
 // Reduces v by the echelon list (pivots[i] is the pivot of list[i]); a nonzero
 // result is appended with its pivot. Earlier vectors are not changed.
 template <unsigned dim>
 void spanAdd(std::vector<BitVector<dim>>& list, std::vector<std::size_t>& pivots,
              BitVector<dim> v) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (v[pivots[i]])
-      v += list[i];
+  reduceBy(list, pivots, v);
   if (v.isZero())
     return;
   pivots.push_back(v.firstBit());
@@ -181,9 +188,7 @@ void spanAdd(std::vector<BitVector<dim>>& list, std::vector<std::size_t>& pivots
 template <unsigned dim>
 void normalSpanAdd(std::vector<BitVector<dim>>& list, std::vector<std::size_t>& pivots,
                    BitVector<dim> v) {
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (v[pivots[i]])
-      v += list[i];
+  reduceBy(list, pivots, v);
   if (v.isZero())
     return;
   const unsigned p = v.firstBit();

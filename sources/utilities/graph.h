@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "utilities/partition.h"
@@ -23,7 +24,7 @@ class OrientedGraph {
   // n vertices without edges.
   explicit OrientedGraph(std::size_t n) : d_edges(n) {}
 
-  void swap(OrientedGraph& other) { d_edges.swap(other.d_edges); }
+  void swap(OrientedGraph& other) { std::swap(*this, other); }
 
   // The number of vertices.
   std::size_t size() const { return d_edges.size(); }

@@ -195,11 +195,7 @@ class Matrix {
     return *this;
   }
 
-  void swap(Matrix& other) {
-    d_data.swap(other.d_data);
-    std::swap(d_rows, other.d_rows);
-    std::swap(d_columns, other.d_columns);
-  }
+  void swap(Matrix& other) { std::swap(*this, other); }
 
   // Transposes in place.
   void transpose() {

@@ -47,10 +47,7 @@ class Partition {
   // The representative of class c is the first i with f[i] == c.
   Partition(const std::vector<std::uint64_t>& f, tags::UnnormalizedTag);
 
-  void swap(Partition& other) {
-    d_class.swap(other.d_class);
-    d_classRep.swap(other.d_classRep);
-  }
+  void swap(Partition& other) { std::swap(*this, other); }
 
   // The class of element x.
   std::uint64_t class_of(std::uint64_t x) const { return d_class[x]; }

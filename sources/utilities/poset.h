@@ -39,7 +39,7 @@ class Poset {
   // P, and k is below i exactly when n-1-i is below n-1-k in P.
   Poset(const Poset& P, tags::DualTag);
 
-  void swap(Poset& other) { d_below.swap(other.d_below); }
+  void swap(Poset& other) { std::swap(*this, other); }
 
   // The number of elements.
   std::size_t size() const { return d_below.size(); }
