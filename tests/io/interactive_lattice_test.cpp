@@ -354,19 +354,8 @@ bool pairsIntegrallyInSmithCoordinates(const Basis& b, const Basis& S, const std
   for (const matrix::Vector<int>& v : b) {
     std::vector<long long> x(n, 0);
     for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = 0; j < n; ++j) {  // adj(S)(i, j): minor without row j, column i
-        matrix::Matrix<int> minor(n - 1, n - 1);
-        for (std::size_t r = 0, a = 0; r < n; ++r) {
-          if (r == j)
-            continue;
-          for (std::size_t c = 0, e = 0; c < n; ++c)
-            if (c != i)
-              minor(a, e++) = SM(r, c);
-          ++a;
-        }
-        const long long cofactor = testsupport::determinant(minor) * ((i + j) % 2 == 0 ? 1 : -1);
-        x[i] += det * cofactor * v[j];
-      }
+      for (std::size_t j = 0; j < n; ++j)
+        x[i] += det * testsupport::adjugateEntry(SM, i, j) * v[j];
     for (const Generator& g : gens) {
       long long D = 1;
       for (long long d : g.den)

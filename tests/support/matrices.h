@@ -1,5 +1,5 @@
-// Helpers shared by the unit tests: integer matrices (determinants, the
-// index sets of minors).
+// Helpers shared by the unit tests: integer matrices (submatrices, determinants,
+// adjugates, the index sets of minors).
 #ifndef VOREL_TESTS_SUPPORT_MATRICES_H
 #define VOREL_TESTS_SUPPORT_MATRICES_H
 
@@ -11,6 +11,22 @@
 namespace vorel {
 namespace testsupport {
 
+// The square matrix M without the given row and column.
+inline matrix::Matrix<int> submatrix(const matrix::Matrix<int>& M, std::size_t row,
+                                     std::size_t column) {
+  const std::size_t n = M.numRows();
+  matrix::Matrix<int> result(n - 1, n - 1);
+  for (std::size_t r = 0, a = 0; r < n; ++r) {
+    if (r == row)
+      continue;
+    for (std::size_t c = 0, b = 0; c < n; ++c)
+      if (c != column)
+        result(a, b++) = M(r, c);
+    ++a;
+  }
+  return result;
+}
+
 // Determinant by expansion along the first row (small matrices only).
 inline long long determinant(const matrix::Matrix<int>& M) {
   const std::size_t n = M.numRows();
@@ -18,15 +34,16 @@ inline long long determinant(const matrix::Matrix<int>& M) {
     return 1;
   long long det = 0;
   for (std::size_t j = 0; j < n; ++j) {
-    matrix::Matrix<int> minor(n - 1, n - 1);
-    for (std::size_t i = 1; i < n; ++i)
-      for (std::size_t k = 0, l = 0; k < n; ++k)
-        if (k != j)
-          minor(i - 1, l++) = M(i, k);
-    const long long term = M(0, j) * determinant(minor);
+    const long long term = M(0, j) * determinant(submatrix(M, 0, j));
     det += j % 2 == 0 ? term : -term;
   }
   return det;
+}
+
+// The entry (i, j) of the adjugate: (-1)^(i+j) det(M without row j and column i).
+inline long long adjugateEntry(const matrix::Matrix<int>& M, std::size_t i, std::size_t j) {
+  const long long value = determinant(submatrix(M, j, i));
+  return (i + j) % 2 == 0 ? value : -value;
 }
 
 // Appends to out all subsets of size k of from..n-1 that extend current, as

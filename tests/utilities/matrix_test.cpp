@@ -35,19 +35,8 @@ Matrix<int> adjugate(const Matrix<int>& M) {
   const std::size_t n = M.numRows();
   Matrix<int> result(n, n);
   for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) {
-      Matrix<int> minor(n - 1, n - 1);
-      for (std::size_t r = 0, a = 0; r < n; ++r) {
-        if (r == j)
-          continue;
-        for (std::size_t c = 0, b = 0; c < n; ++c)
-          if (c != i)
-            minor(a, b++) = M(r, c);
-        ++a;
-      }
-      const long long value = determinant(minor);
-      result(i, j) = static_cast<int>((i + j) % 2 == 0 ? value : -value);
-    }
+    for (std::size_t j = 0; j < n; ++j)
+      result(i, j) = static_cast<int>(testsupport::adjugateEntry(M, i, j));
   return result;
 }
 
@@ -335,16 +324,7 @@ TEST(MatrixTest, InvertBeyond32BitsIsExactOrRefused) {
     long long g = 0;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = 0; j < n; ++j) {
-        Matrix<int> minor(n - 1, n - 1);
-        for (std::size_t r = 0, a = 0; r < n; ++r) {
-          if (r == j)
-            continue;
-          for (std::size_t c = 0, b = 0; c < n; ++c)
-            if (c != i)
-              minor(a, b++) = M(r, c);
-          ++a;
-        }
-        adj[i][j] = (i + j) % 2 == 0 ? determinant(minor) : -determinant(minor);
+        adj[i][j] = testsupport::adjugateEntry(M, i, j);
         g = std::gcd(g, std::llabs(adj[i][j]));
       }
     const long long d = std::llabs(det) / g;
