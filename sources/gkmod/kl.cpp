@@ -4,9 +4,11 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <stdexcept>
 
 #include "utilities/error.h"
 #include "utilities/kl_error.h"
+#include "utilities/progress.h"
 
 namespace vorel {
 namespace kl {
@@ -33,8 +35,8 @@ const int LinePacket = 1113;
 
 std::size_t KLStore::coefficientCount() const {
   std::size_t count = 0;
-  for (std::uint16_t n : d_size)
-    count += n;
+  for (std::uint64_t w : d_place)
+    count += w >> 32;
   return count;
 }
 
@@ -48,16 +50,10 @@ void KLStore::push_back(KLPolRef p) {
   std::vector<std::uint32_t>& chunk = d_chunk.back();
   if (chunk.capacity() < chunk.size() + p.size())  // doubling, up to the chunk size
     chunk.reserve(std::min(chunkSize, std::max<std::size_t>(2 * chunk.capacity(), 64)));
-  d_position.push_back(static_cast<std::uint32_t>(((d_chunk.size() - 1) << ChunkBits) +
-                                                  chunk.size()));
-  d_size.push_back(static_cast<std::uint16_t>(p.size()));
+  d_maxSize = std::max(d_maxSize, p.size());
+  d_place.push_back((std::uint64_t(p.size()) << 32) |
+                    (((d_chunk.size() - 1) << ChunkBits) + chunk.size()));
   chunk.insert(chunk.end(), p.data(), p.data() + p.size());
-}
-
-void KLStore::swap(KLStore& other) {
-  d_chunk.swap(other.d_chunk);
-  d_position.swap(other.d_position);
-  d_size.swap(other.d_size);
 }
 
 bool KLStore::operator==(const KLStore& other) const {
@@ -76,46 +72,6 @@ KLContext::KLContext(klsupport::KLSupport& kls)
     : d_state(0), d_support(&kls), d_zero(0), d_one(1) {
   d_store.push_back(KLPolRef(Zero));
   d_store.push_back(KLPolRef(One));
-}
-
-KLContext::KLContext(const KLContext& other)
-    : d_state(other.d_state),
-      d_support(other.d_support),
-      d_prim(other.d_prim),
-      d_kl(other.d_kl),
-      d_mu(other.d_mu),
-      d_store(other.d_store),
-      d_zero(other.d_zero),
-      d_one(other.d_one) {}
-
-KLContext& KLContext::operator=(const KLContext& other) {
-  if (this == &other)
-    return *this;
-  // release first, so that the old and the new rows are not held together
-  std::vector<PrimitiveRow>().swap(d_prim);
-  std::vector<KLRow>().swap(d_kl);
-  std::vector<MuRow>().swap(d_mu);
-  KLStore().swap(d_store);
-  d_state = other.d_state;
-  d_support = other.d_support;
-  d_prim = other.d_prim;
-  d_kl = other.d_kl;
-  d_mu = other.d_mu;
-  d_store = other.d_store;
-  d_zero = other.d_zero;
-  d_one = other.d_one;
-  return *this;
-}
-
-void KLContext::swap(KLContext& other) {
-  std::swap(d_state, other.d_state);
-  std::swap(d_support, other.d_support);
-  d_prim.swap(other.d_prim);
-  d_kl.swap(other.d_kl);
-  d_mu.swap(other.d_mu);
-  d_store.swap(other.d_store);
-  std::swap(d_zero, other.d_zero);
-  std::swap(d_one, other.d_one);
 }
 
 void KLContext::fill() {
@@ -306,7 +262,7 @@ void Helper::makeTables() {
   d_primTable.clear();
   d_primOf.assign(n, nullptr);
   d_sy.index.assign(n, d_context.d_zero);
-  d_z.index.assign(n, d_context.d_zero);
+  d_z.index.assign(n + 1, d_context.d_zero);  // the last for UndefBlock
 }
 
 void Helper::fill() {
@@ -330,8 +286,10 @@ void Helper::fill() {
       d_context.d_prim[y].assign(1, y);
       d_context.d_kl[y].assign(1, d_context.d_one);
     }
+    progress::Meter meter("KLV rows", n, 16);
     for (std::size_t l = l0 + 1; l <= lmax; ++l)
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
+        meter.step(y);
         makePrimitiveTable(y);
         fillKLRow(y);
         fillMuRow(y);
@@ -372,10 +330,20 @@ void Helper::directRecursion(BlockIndex y, std::size_t s) {
   writeRow(d_recursion, d_extremal, y);
 }
 
-void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                          std::size_t s) {
-  if (R.size() < e.size())
-    R.resize(e.size());
+void PolRow::check(std::size_t n) const {
+  if (n > d_room)
+    throw std::logic_error("KLV scratch row too short");
+}
+
+void PolRow::reset(std::size_t count, std::size_t room) {
+  d_room = room;
+  if (d_coefficient.size() < count * room)
+    d_coefficient.resize(count * room);
+  d_size.assign(count, 0);
+}
+
+void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
+  R.reset(e.size(), d_context.d_store.maxSize() + 1);
   const blocks::Block& b = block();
   const BlockIndex sy = descentImage(s, y);
   spread(d_sy, sy);
@@ -383,33 +351,32 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
 
   for (std::size_t j = 0; j + 1 < e.size(); ++j) {
     const BlockIndex x = e[j];
-    KLPol& p = R[j];
     const KLPolRef pxsy = densePol(row, x);
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
-        assign(p, pxsy);
-        add(p, pxsy, 1);
+        R.assign(j, pxsy);
+        R.add(j, pxsy, 1);
         break;
       case DescentStatus::ComplexDescent:
-        assign(p, densePol(row, b.cross(s, x)));
-        add(p, pxsy, 1);
+        R.assign(j, densePol(row, b.cross(s, x)));
+        R.add(j, pxsy, 1);
         break;
       case DescentStatus::RealTypeII:
-        assign(p, densePol(row, b.cayley(s, x).first));
-        add(p, pxsy, 1);
+        R.assign(j, densePol(row, b.cayley(s, x).first));
+        R.add(j, pxsy, 1);
         try {
-          subtract(p, densePol(row, b.cross(s, x)));
+          R.subtract(j, densePol(row, b.cross(s, x)));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR2, d_context);
         }
         break;
       default: {  // r1
         const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        assign(p, densePol(row, xs.first));
-        add(p, densePol(row, xs.second));
-        add(p, pxsy, 1);
+        R.assign(j, densePol(row, xs.first));
+        R.add(j, densePol(row, xs.second));
+        R.add(j, pxsy, 1);
         try {
-          subtract(p, pxsy);
+          R.subtract(j, pxsy);
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR1, d_context);
         }
@@ -417,25 +384,24 @@ void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
       }
     }
   }
-  R[e.size() - 1] = One;
+  R.assign(e.size() - 1, KLPolRef(One));
   muCorrection(R, e, y, s);
 }
 
-// R -= mu q^d P, a negative coefficient reported for (x, y).
-void Helper::subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu,
-                        BlockIndex x, BlockIndex y) {
+// R[j] -= mu q^d P, a negative coefficient reported for (x, y).
+void Helper::subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degree d,
+                        MuCoeff mu, BlockIndex x, BlockIndex y) {
   try {
     if (mu == 1)
-      R.safeSubtract(P.data(), P.size(), d);
+      R.subtract(j, P, d);
     else
-      R.safeSubtract(P.data(), P.size(), d, mu);
+      R.subtract(j, P, d, mu);
   } catch (error::NumericUnderflow&) {
     throw kl_error::KLError(x, y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection, d_context);
   }
 }
 
-void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                          std::size_t s) {
+void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
   const blocks::Block& b = block();
   const KLContext& klc = d_context;
   const klsupport::KLSupport& kls = support();
@@ -456,13 +422,22 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
         std::lower_bound(e.begin(), e.end(), kls.lengthLess(lz)) - e.begin();
     const KLIndex* index = d_z.index.data();
     if (const BlockIndex* prim = d_primOf[z]) {
+      // First the entries with P(e[j], z) nonzero, without a branch: the
+      // dense row is zero above z and at its extra last place, where
+      // UndefBlock is sent. Then the subtractions.
+      if (d_hits.size() < end)
+        d_hits.resize(end);
+      std::uint64_t* hit = d_hits.data();
+      const BlockIndex undef = static_cast<BlockIndex>(d_z.index.size() - 1);
+      std::size_t count = 0;
       for (std::size_t j = 0; j < end; ++j) {
-        const BlockIndex x = prim[e[j]];  // UndefBlock is above z
-        if (x > z)
-          continue;
-        const KLIndex k = index[x];
-        if (k != klc.d_zero)
-          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
+        const KLIndex k = index[std::min(prim[e[j]], undef)];
+        hit[count] = (std::uint64_t(k) << 32) | j;
+        count += k != klc.d_zero;
+      }
+      for (std::size_t c = 0; c < count; ++c) {
+        const std::size_t j = static_cast<std::uint32_t>(hit[c]);
+        subtractMu(R, j, klc.d_store.ref(static_cast<KLIndex>(hit[c] >> 32)), d, mu, e[j], y);
       }
     } else {
       for (std::size_t j = 0; j < end; ++j) {
@@ -471,12 +446,12 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
           continue;
         const KLIndex k = index[x];
         if (k != klc.d_zero)
-          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
+          subtractMu(R, j, klc.d_store.ref(k), d, mu, e[j], y);
       }
     }
     const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
     if (zpos != e.end() && *zpos == z)
-      subtractMu(R[zpos - e.begin()], KLPolRef(One), d, mu, z, y);
+      subtractMu(R, zpos - e.begin(), KLPolRef(One), d, mu, z, y);
   }
 }
 
@@ -558,7 +533,7 @@ KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
   return match(d_sum);
 }
 
-void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y) {
+void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y) {
   const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
   PrimitiveRow& P = d_primList;
@@ -567,11 +542,12 @@ void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockI
   d_rowIndex.assign(P.size(), d_context.d_zero);
 
   // the hash codes first, the slots they lead to loaded meanwhile; then
-  // the store places of the slots a few entries ahead
-  const std::size_t ahead = 8;
+  // the store places of the slots some entries ahead, and the coefficients
+  // at those places half as far ahead
+  const std::size_t ahead = 16;
   d_code.resize(e.size());
   for (std::size_t j = 0; j < e.size(); ++j) {
-    d_code[j] = hashCode(KLPolRef(R[j]));
+    d_code[j] = hashCode(R[j]);
     __builtin_prefetch(&d_slot[d_code[j] & (d_slot.size() - 1)]);
   }
 
@@ -586,9 +562,12 @@ void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockI
         const KLIndex i = d_slot[d_code[j - ahead] & (d_slot.size() - 1)];
         if (i != ~KLIndex(0))
           d_context.d_store.prefetch(i);
+        const KLIndex h = d_slot[d_code[j - ahead / 2] & (d_slot.size() - 1)];
+        if (h != ~KLIndex(0))
+          d_context.d_store.prefetchData(h);
       }
-      if (!R[j].isZero())
-        d_rowIndex[p] = match(KLPolRef(R[j]), d_code[j]);
+      if (!R.isZero(j))
+        d_rowIndex[p] = match(R[j], d_code[j]);
       continue;
     }
     // x primitive, not extremal: the least such s is an i2 ascent of x
@@ -632,29 +611,23 @@ void Helper::completePacket(BlockIndex y) {
     else
       pending[z - first] = true;
 
-  while (!stack.empty()) {
-    const BlockIndex z = stack.back();
-    stack.pop_back();
-    for (std::size_t s = 0; s < b.rank(); ++s) {
-      if (b.descentValue(s, z) != DescentStatus::RealTypeII)
-        continue;
-      const BlockIndex z1 = b.cross(s, z);
+  r2Walk(b, stack, [](BlockIndex) { return true; },
+         [&](BlockIndex z, std::size_t s, BlockIndex z1) {
       if (!pending[z1 - first])
-        continue;
+        return false;
       d_extremal.clear();
       d_context.makeExtremalRow(d_extremal, z1);
       recursionRow(d_recursion, d_extremal, z1, s);
       for (std::size_t i = 0; i < d_extremal.size(); ++i)
         try {
-          subtract(d_recursion[i], d_context.klPolRef(d_extremal[i], z));
+          d_recursion.subtract(i, d_context.klPolRef(d_extremal[i], z));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
         }
       writeRow(d_recursion, d_extremal, z1);
       pending[z1 - first] = false;
-      stack.push_back(z1);
-    }
-  }
+      return true;
+    });
 
   for (BlockIndex z = first; z < last; ++z)
     if (pending[z - first]) {
@@ -778,41 +751,41 @@ MuCoeff Helper::type2Mu(BlockIndex x, BlockIndex y) const {
   std::vector<BlockIndex> stack(1, y);
   BlockIndex end = blocks::UndefBlock;  // where the search ended
   std::uint64_t value = 0;
-  while (!stack.empty() && end == blocks::UndefBlock) {
-    const BlockIndex z = stack.back();
-    stack.pop_back();
+  // an element ends the search when mu(x, z) is known there; the r2 steps
+  // taken at it before would not matter
+  auto known = [&](BlockIndex z) {
     if (z < y) {
       value = d_context.mu(x, z);
       end = z;
-      break;
+      return false;
     }
     const RankFlags Dz = kls.descentSet(z);
     const RankFlags rest = Dz & ~Dx;
     if (rest.any()) {
       value = lengthOneRule(x, z, rest.firstBit());
       end = z;
-      break;
+      return false;
     }
     for (RankFlags::iterator it = Dz.begin(); it(); ++it) {
       const std::size_t s = *it;
-      const DescentStatus::Value v = b.descentValue(s, z);
-      if (v == DescentStatus::RealTypeII) {
-        const BlockIndex z1 = b.cross(s, z);
-        if (root.count(z1) == 0) {
-          root[z1] = s;
-          stack.push_back(z1);
-        }
-      } else if (DescentStatus::isDirectRecursion(v)) {
-        const DescentStatus::Value vx = b.descentValue(s, x);
-        if (vx == DescentStatus::RealTypeII || vx == DescentStatus::RealTypeI ||
-            vx == DescentStatus::ComplexDescent) {
-          value = muTerm(x, z, s);
-          end = z;
-          break;
-        }
+      if (!DescentStatus::isDirectRecursion(b.descentValue(s, z)))
+        continue;
+      const DescentStatus::Value vx = b.descentValue(s, x);
+      if (vx == DescentStatus::RealTypeII || vx == DescentStatus::RealTypeI ||
+          vx == DescentStatus::ComplexDescent) {
+        value = muTerm(x, z, s);
+        end = z;
+        return false;
       }
     }
-  }
+    return true;
+  };
+  r2Walk(b, stack, known, [&](BlockIndex, std::size_t s, BlockIndex z1) {
+    if (root.count(z1) != 0)
+      return false;
+    root[z1] = s;
+    return true;
+  });
   if (end == blocks::UndefBlock)
     return 0;
   // back to y: mu(x, z) = t - mu(x, s.z) for the root s through which s.z

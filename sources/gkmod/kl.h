@@ -78,16 +78,17 @@ class KLPolRef {
 // The distinct polynomials, numbered in the order they were added: all
 // coefficients in chunks of at most 2^20, a polynomial never split between
 // two, each found through a 32-bit position (chunk number times 2^20 plus the
-// place in the chunk) and its number of coefficients. operator[] and the
-// iterators give copies; ref gives the polynomial in place.
+// place in the chunk) kept with its number of coefficients in one word, so
+// that one load finds it. operator[] and the iterators give copies; ref
+// gives the polynomial in place.
 class KLStore {
  public:
   static constexpr unsigned ChunkBits = 20;
 
  private:
   std::vector<std::vector<std::uint32_t> > d_chunk;
-  std::vector<std::uint32_t> d_position;
-  std::vector<std::uint16_t> d_size;
+  std::vector<std::uint64_t> d_place;  // position, and size above bit 32
+  std::size_t d_maxSize = 0;            // the most coefficients of one polynomial
 
  public:
   class const_iterator {
@@ -112,25 +113,31 @@ class KLStore {
   };
 
   // The number of polynomials.
-  std::size_t size() const { return d_size.size(); }
+  std::size_t size() const { return d_place.size(); }
   KLPolRef ref(KLIndex i) const {
-    const std::uint32_t p = d_position[i];
-    return KLPolRef(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)), d_size[i]);
+    const std::uint64_t w = d_place[i];
+    const std::uint32_t p = static_cast<std::uint32_t>(w);
+    return KLPolRef(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)), w >> 32);
   }
   KLPol operator[](KLIndex i) const { return ref(i).pol(); }
   const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(this, size()); }
   // Asks the processor to load the place of polynomial i.
-  void prefetch(KLIndex i) const {
-    __builtin_prefetch(&d_position[i]);
-    __builtin_prefetch(&d_size[i]);
+  void prefetch(KLIndex i) const { __builtin_prefetch(&d_place[i]); }
+  // Asks the processor to load the coefficients of polynomial i (its place
+  // should be loaded by now).
+  void prefetchData(KLIndex i) const {
+    const std::uint32_t p = static_cast<std::uint32_t>(d_place[i]);
+    __builtin_prefetch(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)));
   }
   // The number of coefficients of all polynomials.
   std::size_t coefficientCount() const;
+  // The most coefficients of one polynomial.
+  std::size_t maxSize() const { return d_maxSize; }
   // Appends p (no check that it is new). Throws std::bad_alloc when the
   // positions would pass 2^32.
   void push_back(KLPolRef p);
-  void swap(KLStore& other);
+  void swap(KLStore& other) { std::swap(*this, other); }
   // A copy as a list of polynomials, as the store was once kept.
   operator std::vector<KLPol>() const { return std::vector<KLPol>(begin(), end()); }
   bool operator==(const KLStore& other) const;
@@ -160,9 +167,11 @@ class KLContext {
   // An unfilled context on the support kls (which must outlive it): no
   // rows, the store holding Zero at index 0 and One at index 1.
   explicit KLContext(klsupport::KLSupport& kls);
-  KLContext(const KLContext& other);
-  KLContext& operator=(const KLContext& other);
-  void swap(KLContext& other);
+  KLContext(const KLContext&) = default;
+  KLContext(KLContext&&) = default;
+  KLContext& operator=(const KLContext&) = default;
+  KLContext& operator=(KLContext&&) = default;
+  void swap(KLContext& other) { std::swap(*this, other); }
 
   // Computes every row, once; the support is filled first. On success the
   // result is installed and the filled bit set. Out of memory: writes
@@ -238,6 +247,26 @@ inline std::size_t find(const PrimitiveRow& list, BlockIndex x) {
   return it - list.begin();
 }
 
+// A depth-first walk through r2 cross actions from the elements on stack:
+// each element z taken from it is passed to enter (false ends the walk),
+// then for each s (increasing) that is r2 at z, step(z, s, cross of z by s)
+// says whether that element goes on the stack.
+template <typename Enter, typename Step>
+void r2Walk(const blocks::Block& b, std::vector<BlockIndex>& stack, Enter enter, Step step) {
+  while (!stack.empty()) {
+    const BlockIndex z = stack.back();
+    stack.pop_back();
+    if (!enter(z))
+      return;
+    for (std::size_t s = 0; s < b.rank(); ++s)
+      if (b.descentValue(s, z) == descents::DescentStatus::RealTypeII) {
+        const BlockIndex z1 = b.cross(s, z);
+        if (step(z, s, z1))
+          stack.push_back(z1);
+      }
+  }
+}
+
 // The least s that is a descent in dy and not in dx; rank if none.
 std::size_t firstAscent(const descents::DescentStatus& dx,
                         const descents::DescentStatus& dy, std::size_t rank);
@@ -245,6 +274,44 @@ std::size_t firstAscent(const descents::DescentStatus& dx,
 // rank if none.
 std::size_t goodAscent(const descents::DescentStatus& dx,
                        const descents::DescentStatus& dy, std::size_t rank);
+
+// Polynomials in place for the rows under computation: entry j has room for
+// a fixed number of coefficients (set for the whole row), and is changed by
+// the guarded operations without any allocation.
+class PolRow {
+  std::vector<std::uint32_t> d_coefficient;
+  std::vector<std::size_t> d_size;
+  std::size_t d_room = 0;
+
+  std::uint32_t* data(std::size_t j) { return d_coefficient.data() + j * d_room; }
+  // Throws std::logic_error when n coefficients would not fit.
+  void check(std::size_t n) const;
+
+ public:
+  // count zero entries with room for room coefficients each.
+  void reset(std::size_t count, std::size_t room);
+  std::size_t size() const { return d_size.size(); }
+  KLPolRef operator[](std::size_t j) const {
+    return KLPolRef(d_coefficient.data() + j * d_room, d_size[j]);
+  }
+  bool isZero(std::size_t j) const { return d_size[j] == 0; }
+  void assign(std::size_t j, KLPolRef r) {
+    check(r.size());
+    std::copy(r.data(), r.data() + r.size(), data(j));
+    d_size[j] = r.size();
+  }
+  // Entry j := entry j + q^d r, - q^d r, - c q^d r (guarded).
+  void add(std::size_t j, KLPolRef r, polynomials::Degree d = 0) {
+    check(r.size() + d);
+    polynomials::addInPlace(data(j), d_size[j], r.data(), r.size(), d);
+  }
+  void subtract(std::size_t j, KLPolRef r, polynomials::Degree d = 0) {
+    polynomials::subtractInPlace(data(j), d_size[j], r.data(), r.size(), d);
+  }
+  void subtract(std::size_t j, KLPolRef r, polynomials::Degree d, std::uint32_t c) {
+    polynomials::subtractInPlace(data(j), d_size[j], r.data(), r.size(), d, c);
+  }
+};
 
 // The worker of KLContext::fill: a copy of the context being filled, the
 // hash table of its store, and scratch rows reused from one row to the next.
@@ -284,9 +351,10 @@ class Helper {
   PrimitiveRow d_primList;
   std::vector<KLIndex> d_rowIndex;
   std::vector<std::size_t> d_code;
-  std::vector<KLPol> d_recursion;
+  PolRow d_recursion;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
+  std::vector<std::uint64_t> d_hits;  // store index and position, mu correction
 
   friend class Thicket;
 
@@ -320,20 +388,18 @@ class Helper {
   void directRecursion(BlockIndex y, std::size_t s);
   // R[j] := the recursion of P(e[j], y) through the descent s of y, for each
   // entry of the extremal row e of y, mu correction included: for C- and r1
-  // this is P(e[j], y); for r2, P(e[j], y) + P(e[j], cross of y). R is
-  // enlarged to e's size when smaller; only its first e.size() entries are
-  // written.
-  void recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                    std::size_t s);
+  // this is P(e[j], y); for r2, P(e[j], y) + P(e[j], cross of y). R gets
+  // e.size() entries, with room for one coefficient more than the longest
+  // stored polynomial (no sum in the recursion goes beyond).
+  void recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s);
   // Subtracts the mu terms of the mu row of sy from R.
-  void muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                    std::size_t s);
-  // R -= mu q^d P; a negative coefficient raises KLError (x, y).
-  void subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
-                  BlockIndex y);
+  void muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s);
+  // R[j] -= mu q^d P; a negative coefficient raises KLError (x, y).
+  void subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degree d, MuCoeff mu,
+                  BlockIndex x, BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
   // row e), the primitive non-extremal entries by the i2 ascent formula.
-  void writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y);
+  void writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y);
   // The rows of the elements of y's x-packet without direct recursion,
   // through r2 cross actions from done elements, the rest by thickets.
   void completePacket(BlockIndex y);
