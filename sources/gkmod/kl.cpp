@@ -5,6 +5,7 @@
 #include <map>
 #include <new>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "utilities/error.h"
 #include "utilities/kl_error.h"
@@ -163,6 +164,52 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
   out[i] = y;
 }
 
+void KLContext::makeRows(PrimitiveRow& extremal, PrimitiveRow& primitive, BlockIndex y) const {
+  const klsupport::KLSupport& kls = *d_support;
+  const std::size_t limit = kls.lengthLess(kls.block().length(y));
+  const RankFlags D = kls.descentSet(y);
+  const std::uint64_t* down[RankFlags::size()];
+  const std::uint64_t* prim[RankFlags::size()];
+  std::size_t setCount = 0;
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < kls.rank()) {
+      down[setCount] = kls.downset(*it).words().data();
+      prim[setCount++] = kls.primset(*it).words().data();
+    }
+
+  // the words of both sets kept, counted, then written out
+  const std::size_t wordCount = (limit + 63) >> 6;
+  std::vector<std::uint64_t> words(2 * wordCount);
+  std::size_t ecount = 0, pcount = 0;
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t we = ~std::uint64_t(0);
+    if (k + 1 == wordCount && (limit & 63) != 0)
+      we = constants::lMask[limit & 63];
+    std::uint64_t wp = we;
+    for (std::size_t j = 0; j < setCount; ++j) {
+      we &= down[j][k];
+      wp &= prim[j][k];
+    }
+    words[2 * k] = we;
+    words[2 * k + 1] = wp;
+    ecount += bits::bitCount(we);
+    pcount += bits::bitCount(wp);
+  }
+  std::size_t ie = extremal.size(), ip = primitive.size();
+  extremal.resize(ie + ecount + 1);
+  primitive.resize(ip + pcount + 1);
+  BlockIndex* eout = extremal.data();
+  BlockIndex* pout = primitive.data();
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    for (std::uint64_t w = words[2 * k]; w != 0; w &= w - 1)
+      eout[ie++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
+    for (std::uint64_t w = words[2 * k + 1]; w != 0; w &= w - 1)
+      pout[ip++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
+  }
+  eout[ie] = y;
+  pout[ip] = y;
+}
+
 // ---------------------------------------------------------------------------
 // Helpers of the computation
 
@@ -247,12 +294,10 @@ void Helper::makeTables() {
   const BlockIndex n = static_cast<BlockIndex>(b.size());
   const klsupport::KLSupport& kls = support();
   const std::size_t rank = b.rank();
-  d_goodAscent.resize(n);
-  d_length.resize(n);
+  d_step.resize(n);
   d_ascent.assign(n * rank, blocks::UndefBlock);
   for (BlockIndex x = 0; x < n; ++x) {
-    d_goodAscent[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
-    d_length[x] = static_cast<std::uint32_t>(b.length(x));
+    d_step[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong() | b.length(x) << 16);
     for (std::size_t s = 0; s < rank; ++s)
       if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
         d_ascent[x * rank + s] = b.cross(s, x);
@@ -261,6 +306,20 @@ void Helper::makeTables() {
   }
   d_primTable.clear();
   d_primOf.assign(n, nullptr);
+  std::unordered_map<std::uint32_t, std::uint32_t> number;
+  d_setOf.resize(n);
+  for (BlockIndex x = 0; x < n; ++x)
+    d_setOf[x] = number.emplace(static_cast<std::uint32_t>(kls.descentSet(x).to_ulong()),
+                                static_cast<std::uint32_t>(number.size()))
+                     .first->second;
+  d_setMoves.assign(number.size(), 0);
+  std::vector<std::size_t> top(number.size(), 0);
+  for (BlockIndex x = 0; x < n; ++x)
+    top[d_setOf[x]] = std::max(top[d_setOf[x]], b.length(x));
+  d_setRange.resize(number.size());
+  for (std::size_t i = 0; i < top.size(); ++i)
+    d_setRange[i] = kls.lengthLess(top[i] + 1);
+  d_tableBytes = 0;
   d_sy.index.assign(n, d_context.d_zero);
   d_z.index.assign(n + 1, d_context.d_zero);  // the last for UndefBlock
 }
@@ -290,7 +349,6 @@ void Helper::fill() {
     for (std::size_t l = l0 + 1; l <= lmax; ++l)
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
         meter.step(y);
-        makePrimitiveTable(y);
         fillKLRow(y);
         fillMuRow(y);
       }
@@ -325,9 +383,10 @@ void Helper::fillKLRow(BlockIndex y) {
 
 void Helper::directRecursion(BlockIndex y, std::size_t s) {
   d_extremal.clear();
-  d_context.makeExtremalRow(d_extremal, y);
+  d_primList.clear();
+  d_context.makeRows(d_extremal, d_primList, y);
   recursionRow(d_recursion, d_extremal, y, s);
-  writeRow(d_recursion, d_extremal, y);
+  writeRow(d_recursion, d_extremal, d_primList, y);
 }
 
 void PolRow::check(std::size_t n) const {
@@ -346,6 +405,7 @@ void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
   R.reset(e.size(), d_context.d_store.maxSize() + 1);
   const blocks::Block& b = block();
   const BlockIndex sy = descentImage(s, y);
+  countMoves(sy, 2 * e.size());
   spread(d_sy, sy);
   const DenseRow& row = d_sy;
 
@@ -421,6 +481,7 @@ void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
     const std::size_t end =
         std::lower_bound(e.begin(), e.end(), kls.lengthLess(lz)) - e.begin();
     const KLIndex* index = d_z.index.data();
+    countMoves(z, end);
     if (const BlockIndex* prim = d_primOf[z]) {
       // First the entries with P(e[j], z) nonzero, without a branch: the
       // dense row is zero above z and at its extra last place, where
@@ -471,10 +532,11 @@ void Helper::spread(DenseRow& row, BlockIndex z) {
 
 BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
   const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());
-  const std::uint32_t ly = d_length[y];
+  const std::uint32_t ly = d_step[y] >> 16;
   const std::size_t rank = block().rank();
-  for (std::uint32_t a = D & d_goodAscent[x]; a != 0; a = D & d_goodAscent[x]) {
-    if (d_length[x] >= ly)
+  for (std::uint32_t w = d_step[x]; (D & w) != 0; w = d_step[x]) {
+    const std::uint32_t a = D & w;
+    if ((w >> 16) >= ly)
       return blocks::UndefBlock;  // x is not y, which has no good ascent in D
     x = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
     if (x == blocks::UndefBlock)
@@ -489,26 +551,28 @@ void Helper::makePrimitiveTable(BlockIndex y) {
   if (d_primOf[y] != nullptr)
     return;
   const std::size_t n = d_primOf.size();
-  const std::size_t bytes = (d_primTable.size() + 1) * n * sizeof(BlockIndex);
-  if (bytes > std::max<std::size_t>(64 * n * sizeof(BlockIndex), 4 * d_pairs))
+  const std::size_t range = d_setRange[d_setOf[y]];
+  const std::size_t bytes = d_tableBytes + range * sizeof(BlockIndex);
+  if (bytes > std::max<std::size_t>(16 * n * sizeof(BlockIndex), 4 * d_pairs))
     return;
+  d_tableBytes = bytes;
   const klsupport::KLSupport& kls = support();
   const std::uint32_t D = static_cast<std::uint32_t>(kls.descentSet(y).to_ulong());
   const std::size_t rank = block().rank();
-  std::vector<BlockIndex> table(n);
-  for (std::size_t x = n; x-- > 0;) {
-    const std::uint32_t a = D & d_goodAscent[x];
+  std::vector<BlockIndex> table(range);
+  for (std::size_t x = range; x-- > 0;) {
+    const std::uint32_t a = D & d_step[x];
     if (a == 0) {
       table[x] = static_cast<BlockIndex>(x);
       continue;
     }
     const BlockIndex up = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
-    table[x] = up == blocks::UndefBlock ? up : table[up];
+    table[x] = up >= range ? blocks::UndefBlock : table[up];  // UndefBlock included
   }
   d_primTable.push_back(std::move(table));
   const BlockIndex* data = d_primTable.back().data();
   for (std::size_t z = 0; z < n; ++z)
-    if (kls.descentSet(z).to_ulong() == D)
+    if (d_setOf[z] == d_setOf[y])
       d_primOf[z] = data;
 }
 
@@ -533,12 +597,10 @@ KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
   return match(d_sum);
 }
 
-void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y) {
+void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, const PrimitiveRow& P,
+                      BlockIndex y) {
   const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
-  PrimitiveRow& P = d_primList;
-  P.clear();
-  d_context.makePrimitiveRow(P, y);
   d_rowIndex.assign(P.size(), d_context.d_zero);
 
   // the hash codes first, the slots they lead to loaded meanwhile; then
@@ -616,7 +678,8 @@ void Helper::completePacket(BlockIndex y) {
       if (!pending[z1 - first])
         return false;
       d_extremal.clear();
-      d_context.makeExtremalRow(d_extremal, z1);
+      d_primList.clear();
+      d_context.makeRows(d_extremal, d_primList, z1);
       recursionRow(d_recursion, d_extremal, z1, s);
       for (std::size_t i = 0; i < d_extremal.size(); ++i)
         try {
@@ -624,7 +687,7 @@ void Helper::completePacket(BlockIndex y) {
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
         }
-      writeRow(d_recursion, d_extremal, z1);
+      writeRow(d_recursion, d_extremal, d_primList, z1);
       pending[z1 - first] = false;
       return true;
     });

@@ -206,6 +206,10 @@ class KLContext {
   // s of D(y) a descent of x), increasing, then y.
   void makeExtremalRow(PrimitiveRow& list, BlockIndex y) const;
 
+  // makeExtremalRow(extremal, y) and makePrimitiveRow(primitive, y) in one
+  // pass over the sets.
+  void makeRows(PrimitiveRow& extremal, PrimitiveRow& primitive, BlockIndex y) const;
+
   const PrimitiveRow& primitiveRow(BlockIndex y) const { return d_prim[y]; }
   const KLRow& klRow(BlockIndex y) const { return d_kl[y]; }
   const MuRow& muRow(BlockIndex y) const { return d_mu[y]; }
@@ -325,17 +329,26 @@ class Helper {
   // power-of-two number of slots holding store indices, at most 0.8 full
   std::vector<KLIndex> d_slot;
 
-  // Per element its good-ascent set and length, and per element and root
-  // the element above it through that good ascent (UndefBlock for rn).
-  std::vector<std::uint32_t> d_goodAscent;
-  std::vector<std::uint32_t> d_length;
+  // Per element its good-ascent set and above bit 16 its length (one load
+  // for a step of a move), and per element and root the element above it
+  // through that good ascent (UndefBlock for rn).
+  std::vector<std::uint32_t> d_step;
   std::vector<BlockIndex> d_ascent;
   // Tables of descent sets: x made primitive for the set, for every x; per
-  // element, the table of its descent set or null. The tables take at most
-  // half the memory of the rows stored so far, or 64 tables when that is
-  // more: for a set without one x moves step by step.
+  // element, the table of its descent set or null. A set gets its table
+  // once the moves asked for it add up to twice the block size (a table
+  // costs a pass over the elements it covers), while the tables take at
+  // most half the memory of the rows stored so far, or 16 full tables when
+  // that is more: for a set without one x moves step by step.
   std::vector<std::vector<BlockIndex> > d_primTable;
   std::vector<const BlockIndex*> d_primOf;
+  std::vector<std::uint32_t> d_setOf;    // per element, the number of its descent set
+  std::vector<std::uint64_t> d_setMoves;  // per descent set, the moves asked so far
+  // per descent set, the size of its table: the elements up to the
+  // greatest length of an element with that set (a move to a longer
+  // element is entered as UndefBlock, which the callers take as zero)
+  std::vector<BlockIndex> d_setRange;
+  std::size_t d_tableBytes = 0;
   std::size_t d_pairs = 0;  // stored pairs so far
 
   // A row spread out over the block: index of P(x, z) at x.
@@ -398,8 +411,9 @@ class Helper {
   void subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degree d, MuCoeff mu,
                   BlockIndex x, BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
-  // row e), the primitive non-extremal entries by the i2 ascent formula.
-  void writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y);
+  // row e), the primitive non-extremal entries by the i2 ascent formula;
+  // P is the primitive list of y.
+  void writeRow(const PolRow& R, const PrimitiveRow& e, const PrimitiveRow& P, BlockIndex y);
   // The rows of the elements of y's x-packet without direct recursion,
   // through r2 cross actions from done elements, the rest by thickets.
   void completePacket(BlockIndex y);
@@ -458,13 +472,19 @@ class Helper {
   // primitiveBelow(x, y).
   BlockIndex primitive(BlockIndex x, BlockIndex y) const {
     const BlockIndex* table = d_primOf[y];
-    return table != nullptr ? table[x] : primitiveWalk(x, y);
+    return table != nullptr && x < d_setRange[d_setOf[y]] ? table[x] : primitiveWalk(x, y);
   }
   // primitive(x, y) through the ascent table, step by step.
   BlockIndex primitiveWalk(BlockIndex x, BlockIndex y) const;
   // Builds the table of the descent set of y when it has none and the
   // memory bound allows.
   void makePrimitiveTable(BlockIndex y);
+  // Counts count moves to come for the descent set of y, and builds its
+  // table when they add up to enough.
+  void countMoves(BlockIndex y, std::size_t count) {
+    if (d_primOf[y] == nullptr && (d_setMoves[d_setOf[y]] += count) >= 2 * d_primOf.size())
+      makePrimitiveTable(y);
+  }
 };
 
 // The elements of one x-packet connected by cross actions of r2 descents,
