@@ -160,54 +160,8 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
   BlockIndex* out = list.data();
   for (std::size_t k = 0; k < wordCount; ++k)
     for (std::uint64_t w = word(k); w != 0; w &= w - 1)
-      out[i++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
+      out[i++] = static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w));
   out[i] = y;
-}
-
-void KLContext::makeRows(PrimitiveRow& extremal, PrimitiveRow& primitive, BlockIndex y) const {
-  const klsupport::KLSupport& kls = *d_support;
-  const std::size_t limit = kls.lengthLess(kls.block().length(y));
-  const RankFlags D = kls.descentSet(y);
-  const std::uint64_t* down[RankFlags::size()];
-  const std::uint64_t* prim[RankFlags::size()];
-  std::size_t setCount = 0;
-  for (RankFlags::iterator it = D.begin(); it(); ++it)
-    if (*it < kls.rank()) {
-      down[setCount] = kls.downset(*it).words().data();
-      prim[setCount++] = kls.primset(*it).words().data();
-    }
-
-  // the words of both sets kept, counted, then written out
-  const std::size_t wordCount = (limit + 63) >> 6;
-  std::vector<std::uint64_t> words(2 * wordCount);
-  std::size_t ecount = 0, pcount = 0;
-  for (std::size_t k = 0; k < wordCount; ++k) {
-    std::uint64_t we = ~std::uint64_t(0);
-    if (k + 1 == wordCount && (limit & 63) != 0)
-      we = constants::lMask[limit & 63];
-    std::uint64_t wp = we;
-    for (std::size_t j = 0; j < setCount; ++j) {
-      we &= down[j][k];
-      wp &= prim[j][k];
-    }
-    words[2 * k] = we;
-    words[2 * k + 1] = wp;
-    ecount += bits::bitCount(we);
-    pcount += bits::bitCount(wp);
-  }
-  std::size_t ie = extremal.size(), ip = primitive.size();
-  extremal.resize(ie + ecount + 1);
-  primitive.resize(ip + pcount + 1);
-  BlockIndex* eout = extremal.data();
-  BlockIndex* pout = primitive.data();
-  for (std::size_t k = 0; k < wordCount; ++k) {
-    for (std::uint64_t w = words[2 * k]; w != 0; w &= w - 1)
-      eout[ie++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
-    for (std::uint64_t w = words[2 * k + 1]; w != 0; w &= w - 1)
-      pout[ip++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
-  }
-  eout[ie] = y;
-  pout[ip] = y;
 }
 
 // ---------------------------------------------------------------------------
@@ -382,11 +336,9 @@ void Helper::fillKLRow(BlockIndex y) {
 }
 
 void Helper::directRecursion(BlockIndex y, std::size_t s) {
-  d_extremal.clear();
-  d_primList.clear();
-  d_context.makeRows(d_extremal, d_primList, y);
+  makeLists(y);
   recursionRow(d_recursion, d_extremal, y, s);
-  writeRow(d_recursion, d_extremal, d_primList, y);
+  writeRow(d_recursion, d_extremal, y);
 }
 
 void PolRow::check(std::size_t n) const {
@@ -409,31 +361,68 @@ void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
   spread(d_sy, sy);
   const DenseRow& row = d_sy;
 
-  for (std::size_t j = 0; j + 1 < e.size(); ++j) {
+  // first the store indices of the terms of each entry, their places
+  // loaded meanwhile; then the entries, the coefficients loaded a few
+  // entries ahead
+  const std::size_t m = e.size() - 1;
+  d_terms.resize(3 * m);
+  KLIndex* term = d_terms.data();
+  const KLStore& store = d_context.d_store;
+  for (std::size_t j = 0; j < m; ++j) {
     const BlockIndex x = e[j];
-    const KLPolRef pxsy = densePol(row, x);
+    KLIndex* t = term + 3 * j;
+    t[0] = denseIndex(row, x);
+    t[1] = t[2] = d_context.d_zero;
+    switch (b.descentValue(s, x)) {
+      case DescentStatus::ImaginaryCompact:
+        break;
+      case DescentStatus::ComplexDescent:
+        t[1] = denseIndex(row, b.cross(s, x));
+        break;
+      case DescentStatus::RealTypeII:
+        t[1] = denseIndex(row, b.cayley(s, x).first);
+        t[2] = denseIndex(row, b.cross(s, x));
+        break;
+      default: {  // r1
+        const blocks::BlockIndexPair& xs = b.cayley(s, x);
+        t[1] = denseIndex(row, xs.first);
+        t[2] = denseIndex(row, xs.second);
+        break;
+      }
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+      store.prefetch(t[i]);
+  }
+
+  const std::size_t ahead = 4;
+  for (std::size_t j = 0; j < m; ++j) {
+    if (j + ahead < m)
+      for (std::size_t i = 0; i < 3; ++i)
+        store.prefetchData(term[3 * (j + ahead) + i]);
+    const BlockIndex x = e[j];
+    const KLIndex* t = term + 3 * j;
+    const KLPolRef pxsy = store.ref(t[0]);
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
         R.assign(j, pxsy);
         R.add(j, pxsy, 1);
         break;
       case DescentStatus::ComplexDescent:
-        R.assign(j, densePol(row, b.cross(s, x)));
+        R.assign(j, store.ref(t[1]));
         R.add(j, pxsy, 1);
         break;
       case DescentStatus::RealTypeII:
-        R.assign(j, densePol(row, b.cayley(s, x).first));
+        R.assign(j, store.ref(t[1]));
         R.add(j, pxsy, 1);
         try {
-          R.subtract(j, densePol(row, b.cross(s, x)));
+          R.subtract(j, store.ref(t[2]));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR2, d_context);
         }
         break;
-      default: {  // r1
-        const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        R.assign(j, densePol(row, xs.first));
-        R.add(j, densePol(row, xs.second));
+      default:  // r1
+        R.assign(j, store.ref(t[1]));
+        R.add(j, store.ref(t[2]));
         R.add(j, pxsy, 1);
         try {
           R.subtract(j, pxsy);
@@ -441,7 +430,6 @@ void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
           throw kl_error::KLError(x, y, LineRecursionR1, d_context);
         }
         break;
-      }
     }
   }
   R.assign(e.size() - 1, KLPolRef(One));
@@ -496,7 +484,15 @@ void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
         hit[count] = (std::uint64_t(k) << 32) | j;
         count += k != klc.d_zero;
       }
+      // the store places some entries ahead, their coefficients half as far
+      const std::size_t ahead = 16;
+      for (std::size_t c = 0; c < count && c < ahead; ++c)
+        klc.d_store.prefetch(static_cast<KLIndex>(hit[c] >> 32));
       for (std::size_t c = 0; c < count; ++c) {
+        if (c + ahead < count)
+          klc.d_store.prefetch(static_cast<KLIndex>(hit[c + ahead] >> 32));
+        if (c + ahead / 2 < count)
+          klc.d_store.prefetchData(static_cast<KLIndex>(hit[c + ahead / 2] >> 32));
         const std::size_t j = static_cast<std::uint32_t>(hit[c]);
         subtractMu(R, j, klc.d_store.ref(static_cast<KLIndex>(hit[c] >> 32)), d, mu, e[j], y);
       }
@@ -576,17 +572,6 @@ void Helper::makePrimitiveTable(BlockIndex y) {
       d_primOf[z] = data;
 }
 
-KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
-                              const std::vector<KLIndex>& index) const {
-  x = primitive(x, y);
-  if (x == blocks::UndefBlock || x > y)
-    return d_context.d_zero;
-  if (x == y)
-    return d_context.d_one;
-  const std::size_t i = find(list, x);
-  return i == list.size() ? d_context.d_zero : index[i];
-}
-
 KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
   if (i1 == d_context.d_zero)
     return i2;
@@ -597,11 +582,70 @@ KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
   return match(d_sum);
 }
 
-void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, const PrimitiveRow& P,
-                      BlockIndex y) {
+void Helper::makeLists(BlockIndex y) {
+  const klsupport::KLSupport& kls = support();
+  const std::size_t limit = kls.lengthLess(block().length(y));
+  const RankFlags D = kls.descentSet(y);
+  const std::uint64_t* down[RankFlags::size()];
+  const std::uint64_t* prim[RankFlags::size()];
+  std::size_t setCount = 0;
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < kls.rank()) {
+      down[setCount] = kls.downset(*it).words().data();
+      prim[setCount++] = kls.primset(*it).words().data();
+    }
+
+  // the words of both sets kept and counted, then the extremal ones written
+  const std::size_t wordCount = (limit + 63) >> 6;
+  d_extremalWords.resize(wordCount);
+  d_primWords.resize(wordCount);
+  d_primRank.resize(wordCount);
+  std::size_t ecount = 0, pcount = 0;
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t we = ~std::uint64_t(0);
+    if (k + 1 == wordCount && (limit & 63) != 0)
+      we = constants::lMask[limit & 63];
+    std::uint64_t wp = we;
+    for (std::size_t j = 0; j < setCount; ++j) {
+      we &= down[j][k];
+      wp &= prim[j][k];
+    }
+    d_extremalWords[k] = we;
+    d_primWords[k] = wp;
+    d_primRank[k] = static_cast<std::uint32_t>(pcount);
+    ecount += bits::bitCount(we);
+    pcount += bits::bitCount(wp);
+  }
+  d_primCount = pcount;
+  d_extremal.resize(ecount + 1);
+  BlockIndex* out = d_extremal.data();
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < wordCount; ++k)
+    for (std::uint64_t w = d_extremalWords[k]; w != 0; w &= w - 1)
+      out[i++] = static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w));
+  out[i] = y;
+}
+
+KLIndex Helper::listedIndex(BlockIndex x, BlockIndex y, const std::vector<KLIndex>& index) const {
+  x = primitive(x, y);
+  if (x == blocks::UndefBlock || x > y)
+    return d_context.d_zero;
+  if (x == y)
+    return d_context.d_one;
+  const std::size_t k = x >> 6;
+  if (k >= d_primWords.size())
+    return d_context.d_zero;
+  const std::uint64_t w = d_primWords[k];
+  const std::uint64_t bit = std::uint64_t(1) << (x & 63);
+  if ((w & bit) == 0)
+    return d_context.d_zero;
+  return index[d_primRank[k] + bits::bitCount(w & (bit - 1))];
+}
+
+void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y) {
   const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
-  d_rowIndex.assign(P.size(), d_context.d_zero);
+  d_rowIndex.assign(d_primCount + 1, d_context.d_zero);
 
   // the hash codes first, the slots they lead to loaded meanwhile; then
   // the store places of the slots some entries ahead, and the coefficients
@@ -613,12 +657,20 @@ void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, const PrimitiveRow
     __builtin_prefetch(&d_slot[d_code[j] & (d_slot.size() - 1)]);
   }
 
-  // from the largest x down, so that the ascent formula finds its terms
+  // from the largest x down, so that the ascent formula finds its terms:
+  // y first (the last entry of both lists), then the words of the
+  // primitive set from the top
   const RankFlags Dy = kls.descentSet(y);
-  std::size_t j = e.size();
-  for (std::size_t p = P.size(); p-- > 0;) {
-    const BlockIndex x = P[p];
-    if (j > 0 && e[j - 1] == x) {
+  std::size_t j = e.size() - 1;
+  d_rowIndex[d_primCount] = match(R[j], d_code[j]);
+  std::size_t p = d_primCount;
+  for (std::size_t k = d_primWords.size(); k-- > 0;)
+    for (std::uint64_t w = d_primWords[k]; w != 0;) {
+    const unsigned bit = 63 - __builtin_clzll(w);  // the highest
+    w ^= std::uint64_t(1) << bit;
+    const BlockIndex x = static_cast<BlockIndex>((k << 6) + bit);
+    --p;
+    if ((d_extremalWords[k] >> bit) & 1) {
       --j;
       if (j >= ahead) {
         const KLIndex i = d_slot[d_code[j - ahead] & (d_slot.size() - 1)];
@@ -635,10 +687,31 @@ void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, const PrimitiveRow
     // x primitive, not extremal: the least such s is an i2 ascent of x
     const std::size_t s = (Dy & ~kls.descentSet(x)).firstBit();
     const blocks::BlockIndexPair& xs = b.cayley(s, x);
-    d_rowIndex[p] = sumIndex(recordedIndex(xs.first, y, P, d_rowIndex),
-                             recordedIndex(xs.second, y, P, d_rowIndex));
+    d_rowIndex[p] = sumIndex(listedIndex(xs.first, y, d_rowIndex),
+                             listedIndex(xs.second, y, d_rowIndex));
   }
-  installRow(y, P, d_rowIndex);
+  installRow(y, d_rowIndex);
+}
+
+void Helper::installRow(BlockIndex y, const std::vector<KLIndex>& index) {
+  std::size_t count = 0;
+  for (KLIndex i : index)
+    if (i != d_context.d_zero)
+      ++count;
+  d_pairs += count;
+  PrimitiveRow& prim = d_context.d_prim[y];
+  KLRow& kl = d_context.d_kl[y];
+  prim.reserve(count);
+  kl.reserve(count);
+  std::size_t p = 0;
+  for (std::size_t k = 0; k < d_primWords.size(); ++k)
+    for (std::uint64_t w = d_primWords[k]; w != 0; w &= w - 1, ++p)
+      if (index[p] != d_context.d_zero) {
+        prim.push_back(static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w)));
+        kl.push_back(index[p]);
+      }
+  prim.push_back(y);
+  kl.push_back(index[p]);
 }
 
 void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
@@ -677,9 +750,7 @@ void Helper::completePacket(BlockIndex y) {
          [&](BlockIndex z, std::size_t s, BlockIndex z1) {
       if (!pending[z1 - first])
         return false;
-      d_extremal.clear();
-      d_primList.clear();
-      d_context.makeRows(d_extremal, d_primList, z1);
+      makeLists(z1);
       recursionRow(d_recursion, d_extremal, z1, s);
       for (std::size_t i = 0; i < d_extremal.size(); ++i)
         try {
@@ -687,7 +758,7 @@ void Helper::completePacket(BlockIndex y) {
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
         }
-      writeRow(d_recursion, d_extremal, d_primList, z1);
+      writeRow(d_recursion, d_extremal, z1);
       pending[z1 - first] = false;
       return true;
     });

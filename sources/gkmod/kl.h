@@ -206,10 +206,6 @@ class KLContext {
   // s of D(y) a descent of x), increasing, then y.
   void makeExtremalRow(PrimitiveRow& list, BlockIndex y) const;
 
-  // makeExtremalRow(extremal, y) and makePrimitiveRow(primitive, y) in one
-  // pass over the sets.
-  void makeRows(PrimitiveRow& extremal, PrimitiveRow& primitive, BlockIndex y) const;
-
   const PrimitiveRow& primitiveRow(BlockIndex y) const { return d_prim[y]; }
   const KLRow& klRow(BlockIndex y) const { return d_kl[y]; }
   const MuRow& muRow(BlockIndex y) const { return d_mu[y]; }
@@ -361,13 +357,17 @@ class Helper {
 
   // scratch
   PrimitiveRow d_extremal;
-  PrimitiveRow d_primList;
+  std::vector<std::uint64_t> d_extremalWords;
+  std::vector<std::uint64_t> d_primWords;
+  std::vector<std::uint32_t> d_primRank;
+  std::size_t d_primCount = 0;
   std::vector<KLIndex> d_rowIndex;
   std::vector<std::size_t> d_code;
   PolRow d_recursion;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
   std::vector<std::uint64_t> d_hits;  // store index and position, mu correction
+  std::vector<KLIndex> d_terms;       // store indices of the recursion terms
 
   friend class Thicket;
 
@@ -410,10 +410,21 @@ class Helper {
   // R[j] -= mu q^d P; a negative coefficient raises KLError (x, y).
   void subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degree d, MuCoeff mu,
                   BlockIndex x, BlockIndex y);
+  // The extremal row of y in d_extremal, and its primitive list as words
+  // (d_primWords: the x of smaller length primitive for D(y), d_primRank:
+  // the number of them before each word, d_primCount in all; y comes
+  // after them), in one pass over the sets.
+  void makeLists(BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
   // row e), the primitive non-extremal entries by the i2 ascent formula;
-  // P is the primitive list of y.
-  void writeRow(const PolRow& R, const PrimitiveRow& e, const PrimitiveRow& P, BlockIndex y);
+  // the lists of y are those of makeLists.
+  void writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y);
+  // The index of P(x, y) for the row of y under construction, from the
+  // indices computed so far (those of entries above x) by position in the
+  // primitive list of makeLists: x is made primitive for D(y) first.
+  KLIndex listedIndex(BlockIndex x, BlockIndex y, const std::vector<KLIndex>& index) const;
+  // installRow for the primitive list of makeLists.
+  void installRow(BlockIndex y, const std::vector<KLIndex>& index);
   // The rows of the elements of y's x-packet without direct recursion,
   // through r2 cross actions from done elements, the rest by thickets.
   void completePacket(BlockIndex y);
@@ -446,11 +457,6 @@ class Helper {
   std::uint64_t muTerm(BlockIndex x, BlockIndex z, std::size_t s) const;
   // Installs the row of y: the entries of list with nonzero index.
   void installRow(BlockIndex y, const PrimitiveRow& list, const std::vector<KLIndex>& index);
-  // The index of P(x, y) for a row of y under construction, given y's
-  // primitive list and the indices computed so far (those of entries above
-  // x): x is made primitive for D(y) first.
-  KLIndex recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
-                        const std::vector<KLIndex>& index) const;
   // The store index of P(x1, y) + P(x2, y) from two store indices.
   KLIndex sumIndex(KLIndex i1, KLIndex i2);
 
@@ -458,12 +464,12 @@ class Helper {
   void makeTables();
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
-  // P(x, row.z), as KLContext::klPol(x, row.z).
-  KLPolRef densePol(const DenseRow& row, BlockIndex x) const {
+  // The store index of P(x, row.z), as KLContext::klPol(x, row.z).
+  KLIndex denseIndex(const DenseRow& row, BlockIndex x) const {
     x = primitive(x, row.z);
     if (x > row.z)  // UndefBlock included
-      return d_context.d_store.ref(d_context.d_zero);
-    return d_context.d_store.ref(row.index[x]);
+      return d_context.d_zero;
+    return row.index[x];
   }
   // Enters every store index in slots (a power of two of them).
   void rehash(std::size_t slots);
