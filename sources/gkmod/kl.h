@@ -317,8 +317,9 @@ class PolRow {
 // hash table of its store, and scratch rows reused from one row to the next.
 // Lookups of P(x, z) for a fixed z go through a dense copy of z's row (an
 // index per block element, 0 for absent), and the moves of x to a primitive
-// element through one table per descent set occurring in the block, giving
-// for each element the primitive element it moves to (or UndefBlock).
+// element through a table for each descent set much asked for, giving for
+// each element the primitive element it moves to (or UndefBlock); for the
+// other sets x moves step by step.
 class Helper {
   KLContext d_context;
   // the hash table of the store: open addressing with linear probing over a
