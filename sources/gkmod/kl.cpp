@@ -4,9 +4,12 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <stdexcept>
+#include <unordered_map>
 
 #include "utilities/error.h"
 #include "utilities/kl_error.h"
+#include "utilities/progress.h"
 
 namespace vorel {
 namespace kl {
@@ -33,8 +36,8 @@ const int LinePacket = 1113;
 
 std::size_t KLStore::coefficientCount() const {
   std::size_t count = 0;
-  for (std::uint16_t n : d_size)
-    count += n;
+  for (std::uint64_t w : d_place)
+    count += w >> 32;
   return count;
 }
 
@@ -48,16 +51,10 @@ void KLStore::push_back(KLPolRef p) {
   std::vector<std::uint32_t>& chunk = d_chunk.back();
   if (chunk.capacity() < chunk.size() + p.size())  // doubling, up to the chunk size
     chunk.reserve(std::min(chunkSize, std::max<std::size_t>(2 * chunk.capacity(), 64)));
-  d_position.push_back(static_cast<std::uint32_t>(((d_chunk.size() - 1) << ChunkBits) +
-                                                  chunk.size()));
-  d_size.push_back(static_cast<std::uint16_t>(p.size()));
+  d_maxSize = std::max(d_maxSize, p.size());
+  d_place.push_back((std::uint64_t(p.size()) << 32) |
+                    (((d_chunk.size() - 1) << ChunkBits) + chunk.size()));
   chunk.insert(chunk.end(), p.data(), p.data() + p.size());
-}
-
-void KLStore::swap(KLStore& other) {
-  d_chunk.swap(other.d_chunk);
-  d_position.swap(other.d_position);
-  d_size.swap(other.d_size);
 }
 
 bool KLStore::operator==(const KLStore& other) const {
@@ -76,46 +73,6 @@ KLContext::KLContext(klsupport::KLSupport& kls)
     : d_state(0), d_support(&kls), d_zero(0), d_one(1) {
   d_store.push_back(KLPolRef(Zero));
   d_store.push_back(KLPolRef(One));
-}
-
-KLContext::KLContext(const KLContext& other)
-    : d_state(other.d_state),
-      d_support(other.d_support),
-      d_prim(other.d_prim),
-      d_kl(other.d_kl),
-      d_mu(other.d_mu),
-      d_store(other.d_store),
-      d_zero(other.d_zero),
-      d_one(other.d_one) {}
-
-KLContext& KLContext::operator=(const KLContext& other) {
-  if (this == &other)
-    return *this;
-  // release first, so that the old and the new rows are not held together
-  std::vector<PrimitiveRow>().swap(d_prim);
-  std::vector<KLRow>().swap(d_kl);
-  std::vector<MuRow>().swap(d_mu);
-  KLStore().swap(d_store);
-  d_state = other.d_state;
-  d_support = other.d_support;
-  d_prim = other.d_prim;
-  d_kl = other.d_kl;
-  d_mu = other.d_mu;
-  d_store = other.d_store;
-  d_zero = other.d_zero;
-  d_one = other.d_one;
-  return *this;
-}
-
-void KLContext::swap(KLContext& other) {
-  std::swap(d_state, other.d_state);
-  std::swap(d_support, other.d_support);
-  d_prim.swap(other.d_prim);
-  d_kl.swap(other.d_kl);
-  d_mu.swap(other.d_mu);
-  d_store.swap(other.d_store);
-  std::swap(d_zero, other.d_zero);
-  std::swap(d_one, other.d_one);
 }
 
 void KLContext::fill() {
@@ -203,7 +160,7 @@ void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
   BlockIndex* out = list.data();
   for (std::size_t k = 0; k < wordCount; ++k)
     for (std::uint64_t w = word(k); w != 0; w &= w - 1)
-      out[i++] = static_cast<BlockIndex>((k << 6) + bits::firstBit(w));
+      out[i++] = static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w));
   out[i] = y;
 }
 
@@ -291,12 +248,10 @@ void Helper::makeTables() {
   const BlockIndex n = static_cast<BlockIndex>(b.size());
   const klsupport::KLSupport& kls = support();
   const std::size_t rank = b.rank();
-  d_goodAscent.resize(n);
-  d_length.resize(n);
+  d_step.resize(n);
   d_ascent.assign(n * rank, blocks::UndefBlock);
   for (BlockIndex x = 0; x < n; ++x) {
-    d_goodAscent[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong());
-    d_length[x] = static_cast<std::uint32_t>(b.length(x));
+    d_step[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong() | b.length(x) << 16);
     for (std::size_t s = 0; s < rank; ++s)
       if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
         d_ascent[x * rank + s] = b.cross(s, x);
@@ -305,8 +260,22 @@ void Helper::makeTables() {
   }
   d_primTable.clear();
   d_primOf.assign(n, nullptr);
+  std::unordered_map<std::uint32_t, std::uint32_t> number;
+  d_setOf.resize(n);
+  for (BlockIndex x = 0; x < n; ++x)
+    d_setOf[x] = number.emplace(static_cast<std::uint32_t>(kls.descentSet(x).to_ulong()),
+                                static_cast<std::uint32_t>(number.size()))
+                     .first->second;
+  d_setMoves.assign(number.size(), 0);
+  std::vector<std::size_t> top(number.size(), 0);
+  for (BlockIndex x = 0; x < n; ++x)
+    top[d_setOf[x]] = std::max(top[d_setOf[x]], b.length(x));
+  d_setRange.resize(number.size());
+  for (std::size_t i = 0; i < top.size(); ++i)
+    d_setRange[i] = kls.lengthLess(top[i] + 1);
+  d_tableBytes = 0;
   d_sy.index.assign(n, d_context.d_zero);
-  d_z.index.assign(n, d_context.d_zero);
+  d_z.index.assign(n + 1, d_context.d_zero);  // the last for UndefBlock
 }
 
 void Helper::fill() {
@@ -330,9 +299,10 @@ void Helper::fill() {
       d_context.d_prim[y].assign(1, y);
       d_context.d_kl[y].assign(1, d_context.d_one);
     }
+    progress::Meter meter("KLV rows", n, 16);
     for (std::size_t l = l0 + 1; l <= lmax; ++l)
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
-        makePrimitiveTable(y);
+        meter.step(y);
         fillKLRow(y);
         fillMuRow(y);
       }
@@ -366,76 +336,120 @@ void Helper::fillKLRow(BlockIndex y) {
 }
 
 void Helper::directRecursion(BlockIndex y, std::size_t s) {
-  d_extremal.clear();
-  d_context.makeExtremalRow(d_extremal, y);
+  makeLists(y);
   recursionRow(d_recursion, d_extremal, y, s);
   writeRow(d_recursion, d_extremal, y);
 }
 
-void Helper::recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                          std::size_t s) {
-  if (R.size() < e.size())
-    R.resize(e.size());
+void PolRow::check(std::size_t n) const {
+  if (n > d_room)
+    throw std::logic_error("KLV scratch row too short");
+}
+
+void PolRow::reset(std::size_t count, std::size_t room) {
+  d_room = room;
+  if (d_coefficient.size() < count * room)
+    d_coefficient.resize(count * room);
+  d_size.assign(count, 0);
+}
+
+void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
+  R.reset(e.size(), d_context.d_store.maxSize() + 1);
   const blocks::Block& b = block();
   const BlockIndex sy = descentImage(s, y);
+  countMoves(sy, 2 * e.size());
   spread(d_sy, sy);
   const DenseRow& row = d_sy;
 
-  for (std::size_t j = 0; j + 1 < e.size(); ++j) {
+  // first the store indices of the terms of each entry, their places
+  // loaded meanwhile; then the entries, the coefficients loaded a few
+  // entries ahead
+  const std::size_t m = e.size() - 1;
+  d_terms.resize(3 * m);
+  KLIndex* term = d_terms.data();
+  const KLStore& store = d_context.d_store;
+  for (std::size_t j = 0; j < m; ++j) {
     const BlockIndex x = e[j];
-    KLPol& p = R[j];
-    const KLPolRef pxsy = densePol(row, x);
+    KLIndex* t = term + 3 * j;
+    t[0] = denseIndex(row, x);
+    t[1] = t[2] = d_context.d_zero;
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
-        assign(p, pxsy);
-        add(p, pxsy, 1);
         break;
       case DescentStatus::ComplexDescent:
-        assign(p, densePol(row, b.cross(s, x)));
-        add(p, pxsy, 1);
+        t[1] = denseIndex(row, b.cross(s, x));
         break;
       case DescentStatus::RealTypeII:
-        assign(p, densePol(row, b.cayley(s, x).first));
-        add(p, pxsy, 1);
+        t[1] = denseIndex(row, b.cayley(s, x).first);
+        t[2] = denseIndex(row, b.cross(s, x));
+        break;
+      default: {  // r1
+        const blocks::BlockIndexPair& xs = b.cayley(s, x);
+        t[1] = denseIndex(row, xs.first);
+        t[2] = denseIndex(row, xs.second);
+        break;
+      }
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+      store.prefetch(t[i]);
+  }
+
+  const std::size_t ahead = 4;
+  for (std::size_t j = 0; j < m; ++j) {
+    if (j + ahead < m)
+      for (std::size_t i = 0; i < 3; ++i)
+        store.prefetchData(term[3 * (j + ahead) + i]);
+    const BlockIndex x = e[j];
+    const KLIndex* t = term + 3 * j;
+    const KLPolRef pxsy = store.ref(t[0]);
+    switch (b.descentValue(s, x)) {
+      case DescentStatus::ImaginaryCompact:
+        R.assign(j, pxsy);
+        R.add(j, pxsy, 1);
+        break;
+      case DescentStatus::ComplexDescent:
+        R.assign(j, store.ref(t[1]));
+        R.add(j, pxsy, 1);
+        break;
+      case DescentStatus::RealTypeII:
+        R.assign(j, store.ref(t[1]));
+        R.add(j, pxsy, 1);
         try {
-          subtract(p, densePol(row, b.cross(s, x)));
+          R.subtract(j, store.ref(t[2]));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR2, d_context);
         }
         break;
-      default: {  // r1
-        const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        assign(p, densePol(row, xs.first));
-        add(p, densePol(row, xs.second));
-        add(p, pxsy, 1);
+      default:  // r1
+        R.assign(j, store.ref(t[1]));
+        R.add(j, store.ref(t[2]));
+        R.add(j, pxsy, 1);
         try {
-          subtract(p, pxsy);
+          R.subtract(j, pxsy);
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(x, y, LineRecursionR1, d_context);
         }
         break;
-      }
     }
   }
-  R[e.size() - 1] = One;
+  R.assign(e.size() - 1, KLPolRef(One));
   muCorrection(R, e, y, s);
 }
 
-// R -= mu q^d P, a negative coefficient reported for (x, y).
-void Helper::subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu,
-                        BlockIndex x, BlockIndex y) {
+// R[j] -= mu q^d P, a negative coefficient reported for (x, y).
+void Helper::subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degree d,
+                        MuCoeff mu, BlockIndex x, BlockIndex y) {
   try {
     if (mu == 1)
-      R.safeSubtract(P.data(), P.size(), d);
+      R.subtract(j, P, d);
     else
-      R.safeSubtract(P.data(), P.size(), d, mu);
+      R.subtract(j, P, d, mu);
   } catch (error::NumericUnderflow&) {
     throw kl_error::KLError(x, y, mu == 1 ? LineMuCorrectionOne : LineMuCorrection, d_context);
   }
 }
 
-void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                          std::size_t s) {
+void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
   const blocks::Block& b = block();
   const KLContext& klc = d_context;
   const klsupport::KLSupport& kls = support();
@@ -455,14 +469,32 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
     const std::size_t end =
         std::lower_bound(e.begin(), e.end(), kls.lengthLess(lz)) - e.begin();
     const KLIndex* index = d_z.index.data();
+    countMoves(z, end);
     if (const BlockIndex* prim = d_primOf[z]) {
+      // First the entries with P(e[j], z) nonzero, without a branch: the
+      // dense row is zero above z and at its extra last place, where
+      // UndefBlock is sent. Then the subtractions.
+      if (d_hits.size() < end)
+        d_hits.resize(end);
+      std::uint64_t* hit = d_hits.data();
+      const BlockIndex undef = static_cast<BlockIndex>(d_z.index.size() - 1);
+      std::size_t count = 0;
       for (std::size_t j = 0; j < end; ++j) {
-        const BlockIndex x = prim[e[j]];  // UndefBlock is above z
-        if (x > z)
-          continue;
-        const KLIndex k = index[x];
-        if (k != klc.d_zero)
-          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
+        const KLIndex k = index[std::min(prim[e[j]], undef)];
+        hit[count] = (std::uint64_t(k) << 32) | j;
+        count += k != klc.d_zero;
+      }
+      // the store places some entries ahead, their coefficients half as far
+      const std::size_t ahead = 16;
+      for (std::size_t c = 0; c < count && c < ahead; ++c)
+        klc.d_store.prefetch(static_cast<KLIndex>(hit[c] >> 32));
+      for (std::size_t c = 0; c < count; ++c) {
+        if (c + ahead < count)
+          klc.d_store.prefetch(static_cast<KLIndex>(hit[c + ahead] >> 32));
+        if (c + ahead / 2 < count)
+          klc.d_store.prefetchData(static_cast<KLIndex>(hit[c + ahead / 2] >> 32));
+        const std::size_t j = static_cast<std::uint32_t>(hit[c]);
+        subtractMu(R, j, klc.d_store.ref(static_cast<KLIndex>(hit[c] >> 32)), d, mu, e[j], y);
       }
     } else {
       for (std::size_t j = 0; j < end; ++j) {
@@ -471,12 +503,12 @@ void Helper::muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockInd
           continue;
         const KLIndex k = index[x];
         if (k != klc.d_zero)
-          subtractMu(R[j], klc.d_store.ref(k), d, mu, e[j], y);
+          subtractMu(R, j, klc.d_store.ref(k), d, mu, e[j], y);
       }
     }
     const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
     if (zpos != e.end() && *zpos == z)
-      subtractMu(R[zpos - e.begin()], KLPolRef(One), d, mu, z, y);
+      subtractMu(R, zpos - e.begin(), KLPolRef(One), d, mu, z, y);
   }
 }
 
@@ -496,10 +528,11 @@ void Helper::spread(DenseRow& row, BlockIndex z) {
 
 BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
   const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());
-  const std::uint32_t ly = d_length[y];
+  const std::uint32_t ly = d_step[y] >> 16;
   const std::size_t rank = block().rank();
-  for (std::uint32_t a = D & d_goodAscent[x]; a != 0; a = D & d_goodAscent[x]) {
-    if (d_length[x] >= ly)
+  for (std::uint32_t w = d_step[x]; (D & w) != 0; w = d_step[x]) {
+    const std::uint32_t a = D & w;
+    if ((w >> 16) >= ly)
       return blocks::UndefBlock;  // x is not y, which has no good ascent in D
     x = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
     if (x == blocks::UndefBlock)
@@ -514,38 +547,29 @@ void Helper::makePrimitiveTable(BlockIndex y) {
   if (d_primOf[y] != nullptr)
     return;
   const std::size_t n = d_primOf.size();
-  const std::size_t bytes = (d_primTable.size() + 1) * n * sizeof(BlockIndex);
-  if (bytes > std::max<std::size_t>(64 * n * sizeof(BlockIndex), 4 * d_pairs))
+  const std::size_t range = d_setRange[d_setOf[y]];
+  const std::size_t bytes = d_tableBytes + range * sizeof(BlockIndex);
+  if (bytes > std::max<std::size_t>(16 * n * sizeof(BlockIndex), 4 * d_pairs))
     return;
+  d_tableBytes = bytes;
   const klsupport::KLSupport& kls = support();
   const std::uint32_t D = static_cast<std::uint32_t>(kls.descentSet(y).to_ulong());
   const std::size_t rank = block().rank();
-  std::vector<BlockIndex> table(n);
-  for (std::size_t x = n; x-- > 0;) {
-    const std::uint32_t a = D & d_goodAscent[x];
+  std::vector<BlockIndex> table(range);
+  for (std::size_t x = range; x-- > 0;) {
+    const std::uint32_t a = D & d_step[x];
     if (a == 0) {
       table[x] = static_cast<BlockIndex>(x);
       continue;
     }
     const BlockIndex up = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
-    table[x] = up == blocks::UndefBlock ? up : table[up];
+    table[x] = up >= range ? blocks::UndefBlock : table[up];  // UndefBlock included
   }
   d_primTable.push_back(std::move(table));
   const BlockIndex* data = d_primTable.back().data();
   for (std::size_t z = 0; z < n; ++z)
-    if (kls.descentSet(z).to_ulong() == D)
+    if (d_setOf[z] == d_setOf[y])
       d_primOf[z] = data;
-}
-
-KLIndex Helper::recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
-                              const std::vector<KLIndex>& index) const {
-  x = primitive(x, y);
-  if (x == blocks::UndefBlock || x > y)
-    return d_context.d_zero;
-  if (x == y)
-    return d_context.d_one;
-  const std::size_t i = find(list, x);
-  return i == list.size() ? d_context.d_zero : index[i];
 }
 
 KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
@@ -558,46 +582,136 @@ KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
   return match(d_sum);
 }
 
-void Helper::writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y) {
+void Helper::makeLists(BlockIndex y) {
+  const klsupport::KLSupport& kls = support();
+  const std::size_t limit = kls.lengthLess(block().length(y));
+  const RankFlags D = kls.descentSet(y);
+  const std::uint64_t* down[RankFlags::size()];
+  const std::uint64_t* prim[RankFlags::size()];
+  std::size_t setCount = 0;
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < kls.rank()) {
+      down[setCount] = kls.downset(*it).words().data();
+      prim[setCount++] = kls.primset(*it).words().data();
+    }
+
+  // the words of both sets kept and counted, then the extremal ones written
+  const std::size_t wordCount = (limit + 63) >> 6;
+  d_extremalWords.resize(wordCount);
+  d_primWords.resize(wordCount);
+  d_primRank.resize(wordCount);
+  std::size_t ecount = 0, pcount = 0;
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t we = ~std::uint64_t(0);
+    if (k + 1 == wordCount && (limit & 63) != 0)
+      we = constants::lMask[limit & 63];
+    std::uint64_t wp = we;
+    for (std::size_t j = 0; j < setCount; ++j) {
+      we &= down[j][k];
+      wp &= prim[j][k];
+    }
+    d_extremalWords[k] = we;
+    d_primWords[k] = wp;
+    d_primRank[k] = static_cast<std::uint32_t>(pcount);
+    ecount += bits::bitCount(we);
+    pcount += bits::bitCount(wp);
+  }
+  d_primCount = pcount;
+  d_extremal.resize(ecount + 1);
+  BlockIndex* out = d_extremal.data();
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < wordCount; ++k)
+    for (std::uint64_t w = d_extremalWords[k]; w != 0; w &= w - 1)
+      out[i++] = static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w));
+  out[i] = y;
+}
+
+KLIndex Helper::listedIndex(BlockIndex x, BlockIndex y, const std::vector<KLIndex>& index) const {
+  x = primitive(x, y);
+  if (x == blocks::UndefBlock || x > y)
+    return d_context.d_zero;
+  if (x == y)
+    return d_context.d_one;
+  const std::size_t k = x >> 6;
+  if (k >= d_primWords.size())
+    return d_context.d_zero;
+  const std::uint64_t w = d_primWords[k];
+  const std::uint64_t bit = std::uint64_t(1) << (x & 63);
+  if ((w & bit) == 0)
+    return d_context.d_zero;
+  return index[d_primRank[k] + bits::bitCount(w & (bit - 1))];
+}
+
+void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y) {
   const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
-  PrimitiveRow& P = d_primList;
-  P.clear();
-  d_context.makePrimitiveRow(P, y);
-  d_rowIndex.assign(P.size(), d_context.d_zero);
+  d_rowIndex.assign(d_primCount + 1, d_context.d_zero);
 
   // the hash codes first, the slots they lead to loaded meanwhile; then
-  // the store places of the slots a few entries ahead
-  const std::size_t ahead = 8;
+  // the store places of the slots some entries ahead, and the coefficients
+  // at those places half as far ahead
+  const std::size_t ahead = 16;
   d_code.resize(e.size());
   for (std::size_t j = 0; j < e.size(); ++j) {
-    d_code[j] = hashCode(KLPolRef(R[j]));
+    d_code[j] = hashCode(R[j]);
     __builtin_prefetch(&d_slot[d_code[j] & (d_slot.size() - 1)]);
   }
 
-  // from the largest x down, so that the ascent formula finds its terms
+  // from the largest x down, so that the ascent formula finds its terms:
+  // y first (the last entry of both lists), then the words of the
+  // primitive set from the top
   const RankFlags Dy = kls.descentSet(y);
-  std::size_t j = e.size();
-  for (std::size_t p = P.size(); p-- > 0;) {
-    const BlockIndex x = P[p];
-    if (j > 0 && e[j - 1] == x) {
+  std::size_t j = e.size() - 1;
+  d_rowIndex[d_primCount] = match(R[j], d_code[j]);
+  std::size_t p = d_primCount;
+  for (std::size_t k = d_primWords.size(); k-- > 0;)
+    for (std::uint64_t w = d_primWords[k]; w != 0;) {
+    const unsigned bit = 63 - __builtin_clzll(w);  // the highest
+    w ^= std::uint64_t(1) << bit;
+    const BlockIndex x = static_cast<BlockIndex>((k << 6) + bit);
+    --p;
+    if ((d_extremalWords[k] >> bit) & 1) {
       --j;
       if (j >= ahead) {
         const KLIndex i = d_slot[d_code[j - ahead] & (d_slot.size() - 1)];
         if (i != ~KLIndex(0))
           d_context.d_store.prefetch(i);
+        const KLIndex h = d_slot[d_code[j - ahead / 2] & (d_slot.size() - 1)];
+        if (h != ~KLIndex(0))
+          d_context.d_store.prefetchData(h);
       }
-      if (!R[j].isZero())
-        d_rowIndex[p] = match(KLPolRef(R[j]), d_code[j]);
+      if (!R.isZero(j))
+        d_rowIndex[p] = match(R[j], d_code[j]);
       continue;
     }
     // x primitive, not extremal: the least such s is an i2 ascent of x
     const std::size_t s = (Dy & ~kls.descentSet(x)).firstBit();
     const blocks::BlockIndexPair& xs = b.cayley(s, x);
-    d_rowIndex[p] = sumIndex(recordedIndex(xs.first, y, P, d_rowIndex),
-                             recordedIndex(xs.second, y, P, d_rowIndex));
+    d_rowIndex[p] = sumIndex(listedIndex(xs.first, y, d_rowIndex),
+                             listedIndex(xs.second, y, d_rowIndex));
   }
-  installRow(y, P, d_rowIndex);
+  installRow(y, d_rowIndex);
+}
+
+void Helper::installRow(BlockIndex y, const std::vector<KLIndex>& index) {
+  std::size_t count = 0;
+  for (KLIndex i : index)
+    if (i != d_context.d_zero)
+      ++count;
+  d_pairs += count;
+  PrimitiveRow& prim = d_context.d_prim[y];
+  KLRow& kl = d_context.d_kl[y];
+  prim.reserve(count);
+  kl.reserve(count);
+  std::size_t p = 0;
+  for (std::size_t k = 0; k < d_primWords.size(); ++k)
+    for (std::uint64_t w = d_primWords[k]; w != 0; w &= w - 1, ++p)
+      if (index[p] != d_context.d_zero) {
+        prim.push_back(static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w)));
+        kl.push_back(index[p]);
+      }
+  prim.push_back(y);
+  kl.push_back(index[p]);
 }
 
 void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
@@ -632,29 +746,22 @@ void Helper::completePacket(BlockIndex y) {
     else
       pending[z - first] = true;
 
-  while (!stack.empty()) {
-    const BlockIndex z = stack.back();
-    stack.pop_back();
-    for (std::size_t s = 0; s < b.rank(); ++s) {
-      if (b.descentValue(s, z) != DescentStatus::RealTypeII)
-        continue;
-      const BlockIndex z1 = b.cross(s, z);
+  r2Walk(b, stack, [](BlockIndex) { return true; },
+         [&](BlockIndex z, std::size_t s, BlockIndex z1) {
       if (!pending[z1 - first])
-        continue;
-      d_extremal.clear();
-      d_context.makeExtremalRow(d_extremal, z1);
+        return false;
+      makeLists(z1);
       recursionRow(d_recursion, d_extremal, z1, s);
       for (std::size_t i = 0; i < d_extremal.size(); ++i)
         try {
-          subtract(d_recursion[i], d_context.klPolRef(d_extremal[i], z));
+          d_recursion.subtract(i, d_context.klPolRef(d_extremal[i], z));
         } catch (error::NumericUnderflow&) {
           throw kl_error::KLError(d_extremal[i], z, LinePacket, d_context);
         }
       writeRow(d_recursion, d_extremal, z1);
       pending[z1 - first] = false;
-      stack.push_back(z1);
-    }
-  }
+      return true;
+    });
 
   for (BlockIndex z = first; z < last; ++z)
     if (pending[z - first]) {
@@ -778,41 +885,41 @@ MuCoeff Helper::type2Mu(BlockIndex x, BlockIndex y) const {
   std::vector<BlockIndex> stack(1, y);
   BlockIndex end = blocks::UndefBlock;  // where the search ended
   std::uint64_t value = 0;
-  while (!stack.empty() && end == blocks::UndefBlock) {
-    const BlockIndex z = stack.back();
-    stack.pop_back();
+  // an element ends the search when mu(x, z) is known there; the r2 steps
+  // taken at it before would not matter
+  auto known = [&](BlockIndex z) {
     if (z < y) {
       value = d_context.mu(x, z);
       end = z;
-      break;
+      return false;
     }
     const RankFlags Dz = kls.descentSet(z);
     const RankFlags rest = Dz & ~Dx;
     if (rest.any()) {
       value = lengthOneRule(x, z, rest.firstBit());
       end = z;
-      break;
+      return false;
     }
     for (RankFlags::iterator it = Dz.begin(); it(); ++it) {
       const std::size_t s = *it;
-      const DescentStatus::Value v = b.descentValue(s, z);
-      if (v == DescentStatus::RealTypeII) {
-        const BlockIndex z1 = b.cross(s, z);
-        if (root.count(z1) == 0) {
-          root[z1] = s;
-          stack.push_back(z1);
-        }
-      } else if (DescentStatus::isDirectRecursion(v)) {
-        const DescentStatus::Value vx = b.descentValue(s, x);
-        if (vx == DescentStatus::RealTypeII || vx == DescentStatus::RealTypeI ||
-            vx == DescentStatus::ComplexDescent) {
-          value = muTerm(x, z, s);
-          end = z;
-          break;
-        }
+      if (!DescentStatus::isDirectRecursion(b.descentValue(s, z)))
+        continue;
+      const DescentStatus::Value vx = b.descentValue(s, x);
+      if (vx == DescentStatus::RealTypeII || vx == DescentStatus::RealTypeI ||
+          vx == DescentStatus::ComplexDescent) {
+        value = muTerm(x, z, s);
+        end = z;
+        return false;
       }
     }
-  }
+    return true;
+  };
+  r2Walk(b, stack, known, [&](BlockIndex, std::size_t s, BlockIndex z1) {
+    if (root.count(z1) != 0)
+      return false;
+    root[z1] = s;
+    return true;
+  });
   if (end == blocks::UndefBlock)
     return 0;
   // back to y: mu(x, z) = t - mu(x, s.z) for the root s through which s.z

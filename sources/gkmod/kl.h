@@ -78,16 +78,17 @@ class KLPolRef {
 // The distinct polynomials, numbered in the order they were added: all
 // coefficients in chunks of at most 2^20, a polynomial never split between
 // two, each found through a 32-bit position (chunk number times 2^20 plus the
-// place in the chunk) and its number of coefficients. operator[] and the
-// iterators give copies; ref gives the polynomial in place.
+// place in the chunk) kept with its number of coefficients in one word, so
+// that one load finds it. operator[] and the iterators give copies; ref
+// gives the polynomial in place.
 class KLStore {
  public:
   static constexpr unsigned ChunkBits = 20;
 
  private:
   std::vector<std::vector<std::uint32_t> > d_chunk;
-  std::vector<std::uint32_t> d_position;
-  std::vector<std::uint16_t> d_size;
+  std::vector<std::uint64_t> d_place;  // position, and size above bit 32
+  std::size_t d_maxSize = 0;            // the most coefficients of one polynomial
 
  public:
   class const_iterator {
@@ -112,25 +113,31 @@ class KLStore {
   };
 
   // The number of polynomials.
-  std::size_t size() const { return d_size.size(); }
+  std::size_t size() const { return d_place.size(); }
   KLPolRef ref(KLIndex i) const {
-    const std::uint32_t p = d_position[i];
-    return KLPolRef(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)), d_size[i]);
+    const std::uint64_t w = d_place[i];
+    const std::uint32_t p = static_cast<std::uint32_t>(w);
+    return KLPolRef(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)), w >> 32);
   }
   KLPol operator[](KLIndex i) const { return ref(i).pol(); }
   const_iterator begin() const { return const_iterator(this, 0); }
   const_iterator end() const { return const_iterator(this, size()); }
   // Asks the processor to load the place of polynomial i.
-  void prefetch(KLIndex i) const {
-    __builtin_prefetch(&d_position[i]);
-    __builtin_prefetch(&d_size[i]);
+  void prefetch(KLIndex i) const { __builtin_prefetch(&d_place[i]); }
+  // Asks the processor to load the coefficients of polynomial i (its place
+  // should be loaded by now).
+  void prefetchData(KLIndex i) const {
+    const std::uint32_t p = static_cast<std::uint32_t>(d_place[i]);
+    __builtin_prefetch(d_chunk[p >> ChunkBits].data() + (p & ((1u << ChunkBits) - 1)));
   }
   // The number of coefficients of all polynomials.
   std::size_t coefficientCount() const;
+  // The most coefficients of one polynomial.
+  std::size_t maxSize() const { return d_maxSize; }
   // Appends p (no check that it is new). Throws std::bad_alloc when the
   // positions would pass 2^32.
   void push_back(KLPolRef p);
-  void swap(KLStore& other);
+  void swap(KLStore& other) { std::swap(*this, other); }
   // A copy as a list of polynomials, as the store was once kept.
   operator std::vector<KLPol>() const { return std::vector<KLPol>(begin(), end()); }
   bool operator==(const KLStore& other) const;
@@ -160,9 +167,11 @@ class KLContext {
   // An unfilled context on the support kls (which must outlive it): no
   // rows, the store holding Zero at index 0 and One at index 1.
   explicit KLContext(klsupport::KLSupport& kls);
-  KLContext(const KLContext& other);
-  KLContext& operator=(const KLContext& other);
-  void swap(KLContext& other);
+  KLContext(const KLContext&) = default;
+  KLContext(KLContext&&) = default;
+  KLContext& operator=(const KLContext&) = default;
+  KLContext& operator=(KLContext&&) = default;
+  void swap(KLContext& other) { std::swap(*this, other); }
 
   // Computes every row, once; the support is filled first. On success the
   // result is installed and the filled bit set. Out of memory: writes
@@ -238,6 +247,26 @@ inline std::size_t find(const PrimitiveRow& list, BlockIndex x) {
   return it - list.begin();
 }
 
+// A depth-first walk through r2 cross actions from the elements on stack:
+// each element z taken from it is passed to enter (false ends the walk),
+// then for each s (increasing) that is r2 at z, step(z, s, cross of z by s)
+// says whether that element goes on the stack.
+template <typename Enter, typename Step>
+void r2Walk(const blocks::Block& b, std::vector<BlockIndex>& stack, Enter enter, Step step) {
+  while (!stack.empty()) {
+    const BlockIndex z = stack.back();
+    stack.pop_back();
+    if (!enter(z))
+      return;
+    for (std::size_t s = 0; s < b.rank(); ++s)
+      if (b.descentValue(s, z) == descents::DescentStatus::RealTypeII) {
+        const BlockIndex z1 = b.cross(s, z);
+        if (step(z, s, z1))
+          stack.push_back(z1);
+      }
+  }
+}
+
 // The least s that is a descent in dy and not in dx; rank if none.
 std::size_t firstAscent(const descents::DescentStatus& dx,
                         const descents::DescentStatus& dy, std::size_t rank);
@@ -246,29 +275,77 @@ std::size_t firstAscent(const descents::DescentStatus& dx,
 std::size_t goodAscent(const descents::DescentStatus& dx,
                        const descents::DescentStatus& dy, std::size_t rank);
 
+// Polynomials in place for the rows under computation: entry j has room for
+// a fixed number of coefficients (set for the whole row), and is changed by
+// the guarded operations without any allocation.
+class PolRow {
+  std::vector<std::uint32_t> d_coefficient;
+  std::vector<std::size_t> d_size;
+  std::size_t d_room = 0;
+
+  std::uint32_t* data(std::size_t j) { return d_coefficient.data() + j * d_room; }
+  // Throws std::logic_error when n coefficients would not fit.
+  void check(std::size_t n) const;
+
+ public:
+  // count zero entries with room for room coefficients each.
+  void reset(std::size_t count, std::size_t room);
+  std::size_t size() const { return d_size.size(); }
+  KLPolRef operator[](std::size_t j) const {
+    return KLPolRef(d_coefficient.data() + j * d_room, d_size[j]);
+  }
+  bool isZero(std::size_t j) const { return d_size[j] == 0; }
+  void assign(std::size_t j, KLPolRef r) {
+    check(r.size());
+    std::copy(r.data(), r.data() + r.size(), data(j));
+    d_size[j] = r.size();
+  }
+  // Entry j := entry j + q^d r, - q^d r, - c q^d r (guarded).
+  void add(std::size_t j, KLPolRef r, polynomials::Degree d = 0) {
+    check(r.size() + d);
+    polynomials::addInPlace(data(j), d_size[j], r.data(), r.size(), d);
+  }
+  void subtract(std::size_t j, KLPolRef r, polynomials::Degree d = 0) {
+    polynomials::subtractInPlace(data(j), d_size[j], r.data(), r.size(), d);
+  }
+  void subtract(std::size_t j, KLPolRef r, polynomials::Degree d, std::uint32_t c) {
+    polynomials::subtractInPlace(data(j), d_size[j], r.data(), r.size(), d, c);
+  }
+};
+
 // The worker of KLContext::fill: a copy of the context being filled, the
 // hash table of its store, and scratch rows reused from one row to the next.
 // Lookups of P(x, z) for a fixed z go through a dense copy of z's row (an
 // index per block element, 0 for absent), and the moves of x to a primitive
-// element through one table per descent set occurring in the block, giving
-// for each element the primitive element it moves to (or UndefBlock).
+// element through a table for each descent set much asked for, giving for
+// each element the primitive element it moves to (or UndefBlock); for the
+// other sets x moves step by step.
 class Helper {
   KLContext d_context;
   // the hash table of the store: open addressing with linear probing over a
   // power-of-two number of slots holding store indices, at most 0.8 full
   std::vector<KLIndex> d_slot;
 
-  // Per element its good-ascent set and length, and per element and root
-  // the element above it through that good ascent (UndefBlock for rn).
-  std::vector<std::uint32_t> d_goodAscent;
-  std::vector<std::uint32_t> d_length;
+  // Per element its good-ascent set and above bit 16 its length (one load
+  // for a step of a move), and per element and root the element above it
+  // through that good ascent (UndefBlock for rn).
+  std::vector<std::uint32_t> d_step;
   std::vector<BlockIndex> d_ascent;
   // Tables of descent sets: x made primitive for the set, for every x; per
-  // element, the table of its descent set or null. The tables take at most
-  // half the memory of the rows stored so far, or 64 tables when that is
-  // more: for a set without one x moves step by step.
+  // element, the table of its descent set or null. A set gets its table
+  // once the moves asked for it add up to twice the block size (a table
+  // costs a pass over the elements it covers), while the tables take at
+  // most half the memory of the rows stored so far, or 16 full tables when
+  // that is more: for a set without one x moves step by step.
   std::vector<std::vector<BlockIndex> > d_primTable;
   std::vector<const BlockIndex*> d_primOf;
+  std::vector<std::uint32_t> d_setOf;    // per element, the number of its descent set
+  std::vector<std::uint64_t> d_setMoves;  // per descent set, the moves asked so far
+  // per descent set, the size of its table: the elements up to the
+  // greatest length of an element with that set (a move to a longer
+  // element is entered as UndefBlock, which the callers take as zero)
+  std::vector<BlockIndex> d_setRange;
+  std::size_t d_tableBytes = 0;
   std::size_t d_pairs = 0;  // stored pairs so far
 
   // A row spread out over the block: index of P(x, z) at x.
@@ -281,12 +358,17 @@ class Helper {
 
   // scratch
   PrimitiveRow d_extremal;
-  PrimitiveRow d_primList;
+  std::vector<std::uint64_t> d_extremalWords;
+  std::vector<std::uint64_t> d_primWords;
+  std::vector<std::uint32_t> d_primRank;
+  std::size_t d_primCount = 0;
   std::vector<KLIndex> d_rowIndex;
   std::vector<std::size_t> d_code;
-  std::vector<KLPol> d_recursion;
+  PolRow d_recursion;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
+  std::vector<std::uint64_t> d_hits;  // store index and position, mu correction
+  std::vector<KLIndex> d_terms;       // store indices of the recursion terms
 
   friend class Thicket;
 
@@ -320,20 +402,30 @@ class Helper {
   void directRecursion(BlockIndex y, std::size_t s);
   // R[j] := the recursion of P(e[j], y) through the descent s of y, for each
   // entry of the extremal row e of y, mu correction included: for C- and r1
-  // this is P(e[j], y); for r2, P(e[j], y) + P(e[j], cross of y). R is
-  // enlarged to e's size when smaller; only its first e.size() entries are
-  // written.
-  void recursionRow(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                    std::size_t s);
+  // this is P(e[j], y); for r2, P(e[j], y) + P(e[j], cross of y). R gets
+  // e.size() entries, with room for one coefficient more than the longest
+  // stored polynomial (no sum in the recursion goes beyond).
+  void recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s);
   // Subtracts the mu terms of the mu row of sy from R.
-  void muCorrection(std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y,
-                    std::size_t s);
-  // R -= mu q^d P; a negative coefficient raises KLError (x, y).
-  void subtractMu(KLPol& R, KLPolRef P, polynomials::Degree d, MuCoeff mu, BlockIndex x,
-                  BlockIndex y);
+  void muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s);
+  // R[j] -= mu q^d P; a negative coefficient raises KLError (x, y).
+  void subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degree d, MuCoeff mu,
+                  BlockIndex x, BlockIndex y);
+  // The extremal row of y in d_extremal, and its primitive list as words
+  // (d_primWords: the x of smaller length primitive for D(y), d_primRank:
+  // the number of them before each word, d_primCount in all; y comes
+  // after them), in one pass over the sets.
+  void makeLists(BlockIndex y);
   // Installs the row of y from R (one polynomial per entry of the extremal
-  // row e), the primitive non-extremal entries by the i2 ascent formula.
-  void writeRow(const std::vector<KLPol>& R, const PrimitiveRow& e, BlockIndex y);
+  // row e), the primitive non-extremal entries by the i2 ascent formula;
+  // the lists of y are those of makeLists.
+  void writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y);
+  // The index of P(x, y) for the row of y under construction, from the
+  // indices computed so far (those of entries above x) by position in the
+  // primitive list of makeLists: x is made primitive for D(y) first.
+  KLIndex listedIndex(BlockIndex x, BlockIndex y, const std::vector<KLIndex>& index) const;
+  // installRow for the primitive list of makeLists.
+  void installRow(BlockIndex y, const std::vector<KLIndex>& index);
   // The rows of the elements of y's x-packet without direct recursion,
   // through r2 cross actions from done elements, the rest by thickets.
   void completePacket(BlockIndex y);
@@ -366,11 +458,6 @@ class Helper {
   std::uint64_t muTerm(BlockIndex x, BlockIndex z, std::size_t s) const;
   // Installs the row of y: the entries of list with nonzero index.
   void installRow(BlockIndex y, const PrimitiveRow& list, const std::vector<KLIndex>& index);
-  // The index of P(x, y) for a row of y under construction, given y's
-  // primitive list and the indices computed so far (those of entries above
-  // x): x is made primitive for D(y) first.
-  KLIndex recordedIndex(BlockIndex x, BlockIndex y, const PrimitiveRow& list,
-                        const std::vector<KLIndex>& index) const;
   // The store index of P(x1, y) + P(x2, y) from two store indices.
   KLIndex sumIndex(KLIndex i1, KLIndex i2);
 
@@ -378,12 +465,12 @@ class Helper {
   void makeTables();
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
-  // P(x, row.z), as KLContext::klPol(x, row.z).
-  KLPolRef densePol(const DenseRow& row, BlockIndex x) const {
+  // The store index of P(x, row.z), as KLContext::klPol(x, row.z).
+  KLIndex denseIndex(const DenseRow& row, BlockIndex x) const {
     x = primitive(x, row.z);
     if (x > row.z)  // UndefBlock included
-      return d_context.d_store.ref(d_context.d_zero);
-    return d_context.d_store.ref(row.index[x]);
+      return d_context.d_zero;
+    return row.index[x];
   }
   // Enters every store index in slots (a power of two of them).
   void rehash(std::size_t slots);
@@ -392,13 +479,19 @@ class Helper {
   // primitiveBelow(x, y).
   BlockIndex primitive(BlockIndex x, BlockIndex y) const {
     const BlockIndex* table = d_primOf[y];
-    return table != nullptr ? table[x] : primitiveWalk(x, y);
+    return table != nullptr && x < d_setRange[d_setOf[y]] ? table[x] : primitiveWalk(x, y);
   }
   // primitive(x, y) through the ascent table, step by step.
   BlockIndex primitiveWalk(BlockIndex x, BlockIndex y) const;
   // Builds the table of the descent set of y when it has none and the
   // memory bound allows.
   void makePrimitiveTable(BlockIndex y);
+  // Counts count moves to come for the descent set of y, and builds its
+  // table when they add up to enough.
+  void countMoves(BlockIndex y, std::size_t count) {
+    if (d_primOf[y] == nullptr && (d_setMoves[d_setOf[y]] += count) >= 2 * d_primOf.size())
+      makePrimitiveTable(y);
+  }
 };
 
 // The elements of one x-packet connected by cross actions of r2 descents,

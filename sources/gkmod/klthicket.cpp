@@ -34,20 +34,14 @@ Thicket::Thicket(Helper& h, BlockIndex y) : d_helper(h) {
   std::map<BlockIndex, std::vector<Edge> > edges;
   std::vector<BlockIndex> stack(1, y);
   edges[y];
-  while (!stack.empty()) {
-    const BlockIndex z = stack.back();
-    stack.pop_back();
-    for (std::size_t s = 0; s < b.rank(); ++s) {
-      if (b.descentValue(s, z) != DescentStatus::RealTypeII)
-        continue;
-      const BlockIndex z1 = b.cross(s, z);
-      if (edges.count(z1) != 0)
-        continue;
-      edges[z1].push_back(Edge(z1, z, s));
-      edges[z].push_back(Edge(z, z1, s));
-      stack.push_back(z1);
-    }
-  }
+  r2Walk(b, stack, [](BlockIndex) { return true; },
+         [&edges](BlockIndex z, std::size_t s, BlockIndex z1) {
+           if (edges.count(z1) != 0)
+             return false;
+           edges[z1].push_back(Edge(z1, z, s));
+           edges[z].push_back(Edge(z, z1, s));
+           return true;
+         });
 
   d_element.reserve(edges.size());
   d_edges.reserve(edges.size());
@@ -69,8 +63,13 @@ Thicket::Thicket(Helper& h, BlockIndex y) : d_helper(h) {
     klc.makePrimitiveRow(d_primitive[i], d_element[i]);
   }
   for (std::vector<Edge>& list : d_edges)
-    for (Edge& e : list)
-      h.recursionRow(e.recursion, d_extremal[e.target], d_element[e.target], e.s);
+    for (Edge& e : list) {
+      h.recursionRow(h.d_recursion, d_extremal[e.target], d_element[e.target], e.s);
+      e.recursion.clear();
+      e.recursion.reserve(d_extremal[e.target].size());
+      for (std::size_t j = 0; j < d_extremal[e.target].size(); ++j)
+        e.recursion.push_back(h.d_recursion[j].pol());
+    }
 }
 
 void Thicket::fillXList() {

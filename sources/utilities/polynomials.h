@@ -87,6 +87,67 @@ class Polynomial {
   }
 };
 
+// The guarded operations on a polynomial held in place as its n
+// coefficients at p (the highest nonzero, or n = 0), with room for at least
+// rn + d of them; r (rn coefficients, the highest nonzero) must not lie in
+// p. n is updated. As Polynomial::safeAdd and safeSubtract: overflow throws
+// error::NumericOverflow, a negative coefficient or too few coefficients
+// error::NumericUnderflow (higher coefficients may have changed).
+template <typename T>
+void addInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d = 0) {
+  if (rn == 0)
+    return;
+  for (; n < rn + d; ++n)
+    p[n] = T(0);
+  const T max = std::numeric_limits<T>::max();
+  p += d;
+  for (std::size_t k = rn; k-- > 0;) {
+    const T a = r[k];
+    if (p[k] > max - a)
+      throw error::NumericOverflow();
+    p[k] += a;
+  }
+}
+
+template <typename T>
+void subtractInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d = 0) {
+  if (rn == 0)
+    return;
+  if (n < rn + d)
+    throw error::NumericUnderflow();
+  T* q = p + d;
+  for (std::size_t k = rn; k-- > 0;) {
+    const T s = r[k];
+    if (q[k] < s)
+      throw error::NumericUnderflow();
+    q[k] -= s;
+  }
+  while (n > 0 && p[n - 1] == T(0))
+    --n;
+}
+
+// p := p - c q^d r in place.
+template <typename T>
+void subtractInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d, T c) {
+  if (rn == 0)
+    return;
+  if (n < rn + d)
+    throw error::NumericUnderflow();
+  const T max = std::numeric_limits<T>::max();
+  T* q = p + d;
+  for (std::size_t k = rn; k-- > 0;) {
+    const T a = r[k];
+    if (a != T(0) && c > max / a)
+      throw error::NumericOverflow();
+    const T s = c * a;
+    if (q[k] < s)
+      throw error::NumericUnderflow();
+    q[k] -= s;
+  }
+  while (n > 0 && p[n - 1] == T(0))
+    --n;
+}
+
 // The listing order: zero first, then by degree, then by coefficients
 // compared from the top degree down. True when p comes strictly before r.
 template <typename T>

@@ -76,8 +76,11 @@ TEST(PolynomialTest, GuardedEdgeCases) {
 // one of the highest failing coefficient, the coefficients above it carry
 // their new values and those from it down their old ones.
 // The overloads on a polynomial and on an array of coefficients alike.
+// The methods, their forms on coefficient arrays, and the operations in
+// place on a buffer with room to spare.
 TEST(PolynomialTest, GuardedOperationsAgainstWideArithmetic) {
-  for (const bool array : {false, true}) {
+  for (const int form : {0, 1, 2}) {
+  const bool array = form == 1;
   std::mt19937_64 gen(31);
   int thrown = 0, passed = 0;
   for (int trial = 0; trial < 3000; ++trial) {
@@ -122,7 +125,24 @@ TEST(PolynomialTest, GuardedOperationsAgainstWideArithmetic) {
     Outcome got = Fine;
     const unsigned int* rc = r.coefficients().data();
     try {
-      if (operation == 0 && array)
+      if (form == 2) {
+        std::vector<unsigned int> room(p.coefficients());
+        room.resize(length + 3, 77u);  // beyond the size: never read
+        std::size_t n = p.size();
+        struct Restore {  // the result as far as it went, even when thrown
+          Pol& result;
+          std::vector<unsigned int>& room;
+          std::size_t& n;
+          ~Restore() { result = Pol(std::vector<unsigned int>(room.begin(), room.begin() + n)); }
+        } restore{result, room, n};
+        if (operation == 0)
+          polynomials::addInPlace(room.data(), n, rc, r.size(), d);
+        else if (operation == 1)
+          polynomials::subtractInPlace(room.data(), n, rc, r.size(), d);
+        else
+          polynomials::subtractInPlace(room.data(), n, rc, r.size(), d,
+                                       static_cast<unsigned int>(c));
+      } else if (operation == 0 && array)
         result.safeAdd(rc, r.size(), d);
       else if (operation == 0)
         result.safeAdd(r, d);
