@@ -479,7 +479,12 @@ void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
       std::uint64_t* hit = d_hits.data();
       const BlockIndex undef = static_cast<BlockIndex>(d_z.index.size() - 1);
       std::size_t count = 0;
+      // the table entries loaded some candidates ahead: the loads of the
+      // table, spread over the block, stall otherwise
+      const std::size_t tableAhead = 24;
       for (std::size_t j = 0; j < end; ++j) {
+        if (j + tableAhead < end)
+          __builtin_prefetch(prim + e[j + tableAhead]);
         const KLIndex k = index[std::min(prim[e[j]], undef)];
         hit[count] = (std::uint64_t(k) << 32) | j;
         count += k != klc.d_zero;
