@@ -354,7 +354,17 @@ class Helper {
     std::vector<KLIndex> index;
   };
   DenseRow d_sy;  // the row of sy during a recursion
-  DenseRow d_z;   // the row of z during a mu correction
+  // The mu correction: per element the first entry of the extremal row
+  // moving to it (NoEntry for none), per entry the next one moving to the
+  // same element, the elements with an entry, and the terms of the mu row
+  // (descent set above bit 32, position below).
+  static constexpr std::uint32_t NoEntry = ~std::uint32_t(0);
+  std::vector<std::uint32_t> d_groupHead;
+  std::vector<std::uint32_t> d_groupNext;
+  std::vector<BlockIndex> d_touched;
+  std::vector<std::uint64_t> d_muTerms;
+  std::vector<std::uint64_t> d_marked;  // bit map over e: the entries hit for one z
+  std::vector<KLIndex> d_hitIndex;      // per entry hit, the store index of P(x, z)
 
   // scratch
   PrimitiveRow d_extremal;
