@@ -325,7 +325,7 @@ void Helper::fillKLRow(BlockIndex y) {
   const blocks::KGBIndex x = b.x(y);
   bool pending = false;
   for (BlockIndex z = b.firstOfX(x); z < b.firstOfX(x + 1); ++z) {
-    const std::size_t s = b.firstStrictGoodDescent(z);
+    const std::size_t s = directDescent(z);
     if (s < b.rank())
       directRecursion(z, s);
     else
@@ -333,6 +333,29 @@ void Helper::fillKLRow(BlockIndex y) {
   }
   if (pending)
     completePacket(y);
+}
+
+std::size_t Helper::directDescent(BlockIndex y) const {
+  const blocks::Block& b = block();
+  std::size_t best = b.rank();
+  std::size_t bestCost = 0;
+  for (std::size_t s = b.firstStrictGoodDescent(y); s < b.rank(); ++s) {
+    const DescentStatus::Value v = b.descentValue(s, y);
+    if (v != DescentStatus::ComplexDescent && v != DescentStatus::RealTypeI)
+      continue;
+    // the mu correction walks the stored row of each z of the mu row of sy
+    // having s as a descent
+    const MuRow& muRow = d_context.d_mu[descentImage(s, y)];
+    std::size_t cost = 0;
+    for (BlockIndex z : muRow.first)
+      if (b.isDescent(s, z))
+        cost += d_context.d_prim[z].size();
+    if (best == b.rank() || cost < bestCost) {
+      best = s;
+      bestCost = cost;
+    }
+  }
+  return best;
 }
 
 void Helper::directRecursion(BlockIndex y, std::size_t s) {

@@ -408,6 +408,11 @@ class Helper {
   void fill();
   // The rows of the x-packet of y, unless y is done already.
   void fillKLRow(BlockIndex y);
+  // The C- or r1 descent of y through which its row costs the least: the
+  // fewest stored pairs in the rows of the mu terms of the recursion (any
+  // such descent gives the same row), the least on a tie; the rank when y
+  // has none.
+  std::size_t directDescent(BlockIndex y) const;
   // The row of y through the C- or r1 descent s.
   void directRecursion(BlockIndex y, std::size_t s);
   // R[j] := the recursion of P(e[j], y) through the descent s of y, for each
