@@ -275,7 +275,7 @@ void Helper::makeTables() {
     d_setRange[i] = kls.lengthLess(top[i] + 1);
   d_tableBytes = 0;
   d_sy.index.assign(n, d_context.d_zero);
-  d_z.index.assign(n + 1, d_context.d_zero);  // the last for UndefBlock
+  d_groupHead.assign(n, NoEntry);
 }
 
 void Helper::fill() {
@@ -325,7 +325,7 @@ void Helper::fillKLRow(BlockIndex y) {
   const blocks::KGBIndex x = b.x(y);
   bool pending = false;
   for (BlockIndex z = b.firstOfX(x); z < b.firstOfX(x + 1); ++z) {
-    const std::size_t s = b.firstStrictGoodDescent(z);
+    const std::size_t s = directDescent(z);
     if (s < b.rank())
       directRecursion(z, s);
     else
@@ -333,6 +333,29 @@ void Helper::fillKLRow(BlockIndex y) {
   }
   if (pending)
     completePacket(y);
+}
+
+std::size_t Helper::directDescent(BlockIndex y) const {
+  const blocks::Block& b = block();
+  std::size_t best = b.rank();
+  std::size_t bestCost = 0;
+  for (std::size_t s = b.firstStrictGoodDescent(y); s < b.rank(); ++s) {
+    const DescentStatus::Value v = b.descentValue(s, y);
+    if (v != DescentStatus::ComplexDescent && v != DescentStatus::RealTypeI)
+      continue;
+    // the mu correction walks the stored row of each z of the mu row of sy
+    // having s as a descent
+    const MuRow& muRow = d_context.d_mu[descentImage(s, y)];
+    std::size_t cost = 0;
+    for (BlockIndex z : muRow.first)
+      if (b.isDescent(s, z))
+        cost += d_context.d_prim[z].size();
+    if (best == b.rank() || cost < bestCost) {
+      best = s;
+      bestCost = cost;
+    }
+  }
+  return best;
 }
 
 void Helper::directRecursion(BlockIndex y, std::size_t s) {
@@ -362,39 +385,54 @@ void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
   const DenseRow& row = d_sy;
 
   // first the store indices of the terms of each entry, their places
-  // loaded meanwhile; then the entries, the coefficients loaded a few
-  // entries ahead
+  // loaded meanwhile (and the data of x some entries ahead); then the
+  // entries, the coefficients loaded a few entries ahead
   const std::size_t m = e.size() - 1;
   d_terms.resize(3 * m);
   KLIndex* term = d_terms.data();
   const KLStore& store = d_context.d_store;
+  const KLIndex zero = d_context.d_zero;
+  const KLIndex* rowIndex = row.index.data();
+  const BlockIndex* table = d_primOf[sy];
+  const BlockIndex range = table != nullptr ? d_setRange[d_setOf[sy]] : 0;
+  auto index = [&](BlockIndex x) {
+    const BlockIndex p = x < range ? table[x] : primitiveWalk(x, sy);
+    return p > sy ? zero : rowIndex[p];  // UndefBlock included
+  };
+  const blocks::BlockIndexPair* cayley = &b.cayley(s, 0);
+  const std::size_t xAhead = 8;
   for (std::size_t j = 0; j < m; ++j) {
+    if (j + xAhead < m) {
+      const BlockIndex xa = e[j + xAhead];
+      __builtin_prefetch(&b.descent(xa));
+      __builtin_prefetch(cayley + xa);
+      if (xa < range)
+        __builtin_prefetch(table + xa);
+    }
     const BlockIndex x = e[j];
     KLIndex* t = term + 3 * j;
-    t[0] = denseIndex(row, x);
-    t[1] = t[2] = d_context.d_zero;
+    t[0] = index(x);
+    t[1] = t[2] = zero;
     switch (b.descentValue(s, x)) {
       case DescentStatus::ImaginaryCompact:
         break;
       case DescentStatus::ComplexDescent:
-        t[1] = denseIndex(row, b.cross(s, x));
+        t[1] = index(b.cross(s, x));
         break;
       case DescentStatus::RealTypeII:
-        t[1] = denseIndex(row, b.cayley(s, x).first);
-        t[2] = denseIndex(row, b.cross(s, x));
+        t[1] = index(cayley[x].first);
+        t[2] = index(b.cross(s, x));
         break;
-      default: {  // r1
-        const blocks::BlockIndexPair& xs = b.cayley(s, x);
-        t[1] = denseIndex(row, xs.first);
-        t[2] = denseIndex(row, xs.second);
+      default:  // r1
+        t[1] = index(cayley[x].first);
+        t[2] = index(cayley[x].second);
         break;
-      }
     }
     for (std::size_t i = 0; i < 3; ++i)
       store.prefetch(t[i]);
   }
 
-  const std::size_t ahead = 4;
+  const std::size_t ahead = 8;
   for (std::size_t j = 0; j < m; ++j) {
     if (j + ahead < m)
       for (std::size_t i = 0; i < 3; ++i)
@@ -453,67 +491,121 @@ void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::s
   const blocks::Block& b = block();
   const KLContext& klc = d_context;
   const klsupport::KLSupport& kls = support();
+  const KLStore& store = klc.d_store;
   const BlockIndex sy = descentImage(s, y);
   const std::size_t a = b.length(y);
   const MuRow& muRow = klc.d_mu[sy];
 
-  for (std::size_t i = 0; i < muRow.first.size(); ++i) {
-    const BlockIndex z = muRow.first[i];
-    if (!b.isDescent(s, z))
-      continue;
-    const MuCoeff mu = muRow.second[i];
-    const std::size_t lz = b.length(z);
-    const polynomials::Degree d = (a - lz) / 2;
-    spread(d_z, z);
-    // below the length of z; at that length only z itself has P(., z) nonzero
-    const std::size_t end =
-        std::lower_bound(e.begin(), e.end(), kls.lengthLess(lz)) - e.begin();
-    const KLIndex* index = d_z.index.data();
-    countMoves(z, end);
-    if (const BlockIndex* prim = d_primOf[z]) {
-      // First the entries with P(e[j], z) nonzero, without a branch: the
-      // dense row is zero above z and at its extra last place, where
-      // UndefBlock is sent. Then the subtractions.
-      if (d_hits.size() < end)
-        d_hits.resize(end);
-      std::uint64_t* hit = d_hits.data();
-      const BlockIndex undef = static_cast<BlockIndex>(d_z.index.size() - 1);
-      std::size_t count = 0;
-      // the table entries loaded some candidates ahead: the loads of the
-      // table, spread over the block, stall otherwise
+  // the z of the mu row with s a descent, grouped by descent set: the x of
+  // e are made primitive once for each set
+  d_muTerms.clear();
+  for (std::size_t i = 0; i < muRow.first.size(); ++i)
+    if (b.isDescent(s, muRow.first[i]))
+      d_muTerms.push_back((std::uint64_t(d_setOf[muRow.first[i]]) << 32) | i);
+  std::sort(d_muTerms.begin(), d_muTerms.end());
+
+  for (std::size_t g = 0; g < d_muTerms.size();) {
+    const std::uint32_t set = static_cast<std::uint32_t>(d_muTerms[g] >> 32);
+    std::size_t last = g;
+    while (last < d_muTerms.size() && (d_muTerms[last] >> 32) == set)
+      ++last;
+    // the longest z of the set (the last, as the mu row increases): the
+    // moves for it give those for every z of the set, since an element
+    // reached at the length of z or beyond is zero for z unless it is z
+    const BlockIndex top = muRow.first[static_cast<std::uint32_t>(d_muTerms[last - 1])];
+    const std::size_t topEnd =
+        std::lower_bound(e.begin(), e.end(), kls.lengthLess(b.length(top))) - e.begin();
+    countMoves(top, topEnd);
+
+    // the entries j below the length of top linked in lists by the
+    // primitive element they move to
+    if (d_groupNext.size() < topEnd) {
+      d_groupNext.resize(topEnd);
+      d_hitIndex.resize(topEnd);
+      d_marked.resize((topEnd + 63) >> 6, 0);
+    }
+    std::uint32_t* next = d_groupNext.data();
+    std::uint32_t* head = d_groupHead.data();
+    d_touched.clear();
+    auto link = [&](std::size_t j, BlockIndex t) {
+      if (t > top)  // UndefBlock included
+        return;
+      if (head[t] == NoEntry)
+        d_touched.push_back(t);
+      next[j] = head[t];
+      head[t] = static_cast<std::uint32_t>(j);
+    };
+    if (const BlockIndex* table = d_primOf[top]) {
+      // the table entries loaded some entries ahead: the loads, spread
+      // over the block, stall otherwise (the table covers the elements
+      // below top)
       const std::size_t tableAhead = 24;
-      for (std::size_t j = 0; j < end; ++j) {
-        if (j + tableAhead < end)
-          __builtin_prefetch(prim + e[j + tableAhead]);
-        const KLIndex k = index[std::min(prim[e[j]], undef)];
-        hit[count] = (std::uint64_t(k) << 32) | j;
-        count += k != klc.d_zero;
-      }
-      // the store places some entries ahead, their coefficients half as far
-      const std::size_t ahead = 16;
-      for (std::size_t c = 0; c < count && c < ahead; ++c)
-        klc.d_store.prefetch(static_cast<KLIndex>(hit[c] >> 32));
-      for (std::size_t c = 0; c < count; ++c) {
-        if (c + ahead < count)
-          klc.d_store.prefetch(static_cast<KLIndex>(hit[c + ahead] >> 32));
-        if (c + ahead / 2 < count)
-          klc.d_store.prefetchData(static_cast<KLIndex>(hit[c + ahead / 2] >> 32));
-        const std::size_t j = static_cast<std::uint32_t>(hit[c]);
-        subtractMu(R, j, klc.d_store.ref(static_cast<KLIndex>(hit[c] >> 32)), d, mu, e[j], y);
+      for (std::size_t j = topEnd; j-- > 0;) {
+        if (j >= tableAhead)
+          __builtin_prefetch(table + e[j - tableAhead]);
+        link(j, table[e[j]]);
       }
     } else {
-      for (std::size_t j = 0; j < end; ++j) {
-        const BlockIndex x = primitiveWalk(e[j], z);
-        if (x > z)
-          continue;
-        const KLIndex k = index[x];
-        if (k != klc.d_zero)
-          subtractMu(R, j, klc.d_store.ref(k), d, mu, e[j], y);
-      }
+      for (std::size_t j = topEnd; j-- > 0;)
+        link(j, primitiveWalk(e[j], top));
     }
-    const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
-    if (zpos != e.end() && *zpos == z)
-      subtractMu(R, zpos - e.begin(), KLPolRef(One), d, mu, z, y);
+
+    for (std::size_t k = g; k < last; ++k) {
+      const std::size_t i = static_cast<std::uint32_t>(d_muTerms[k]);
+      const BlockIndex z = muRow.first[i];
+      const MuCoeff mu = muRow.second[i];
+      const polynomials::Degree d = (a - b.length(z)) / 2;
+      const PrimitiveRow& prim = klc.d_prim[z];
+      const KLRow& kl = klc.d_kl[z];
+      // the stored x of z whose list is not empty, their store places
+      // loaded meanwhile; then their lists marked in a bit map over e, the
+      // coefficients loaded meanwhile; then the subtractions by increasing
+      // entry, so that R is gone through in order
+      d_hits.clear();
+      const std::size_t headAhead = 16;
+      for (std::size_t p = 0; p + 1 < prim.size(); ++p) {
+        if (p + headAhead < prim.size())
+          __builtin_prefetch(head + prim[p + headAhead]);
+        const std::uint32_t h = head[prim[p]];
+        if (h != NoEntry) {
+          d_hits.push_back((std::uint64_t(kl[p]) << 32) | h);
+          store.prefetch(kl[p]);
+        }
+      }
+      std::uint64_t* marked = d_marked.data();
+      KLIndex* hitIndex = d_hitIndex.data();
+      std::size_t lastWord = 0;
+      for (std::uint64_t hit : d_hits) {
+        const KLIndex k = static_cast<KLIndex>(hit >> 32);
+        store.prefetchData(k);
+        for (std::uint32_t j = static_cast<std::uint32_t>(hit); j != NoEntry; j = next[j]) {
+          hitIndex[j] = k;
+          marked[j >> 6] |= std::uint64_t(1) << (j & 63);
+          lastWord = std::max<std::size_t>(lastWord, j >> 6);
+        }
+      }
+      for (std::size_t w = 0; !d_hits.empty() && w <= lastWord; ++w) {
+        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+          const std::size_t j = (w << 6) + __builtin_ctzll(bits);
+          subtractMu(R, j, store.ref(hitIndex[j]), d, mu, e[j], y);
+        }
+        marked[w] = 0;
+      }
+      // x moved to z itself (P(x, z) = 1) below the length of z, then z
+      // itself when it is in e
+      const std::size_t end =
+          std::lower_bound(e.begin(), e.begin() + topEnd, kls.lengthLess(b.length(z))) -
+          e.begin();
+      for (std::uint32_t j = head[z]; j != NoEntry; j = next[j])
+        if (j < end)
+          subtractMu(R, j, KLPolRef(One), d, mu, e[j], y);
+      const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
+      if (zpos != e.end() && *zpos == z)
+        subtractMu(R, zpos - e.begin(), KLPolRef(One), d, mu, z, y);
+    }
+    for (BlockIndex t : d_touched)
+      head[t] = NoEntry;
+    g = last;
   }
 }
 

@@ -354,7 +354,17 @@ class Helper {
     std::vector<KLIndex> index;
   };
   DenseRow d_sy;  // the row of sy during a recursion
-  DenseRow d_z;   // the row of z during a mu correction
+  // The mu correction: per element the first entry of the extremal row
+  // moving to it (NoEntry for none), per entry the next one moving to the
+  // same element, the elements with an entry, and the terms of the mu row
+  // (descent set above bit 32, position below).
+  static constexpr std::uint32_t NoEntry = ~std::uint32_t(0);
+  std::vector<std::uint32_t> d_groupHead;
+  std::vector<std::uint32_t> d_groupNext;
+  std::vector<BlockIndex> d_touched;
+  std::vector<std::uint64_t> d_muTerms;
+  std::vector<std::uint64_t> d_marked;  // bit map over e: the entries hit for one z
+  std::vector<KLIndex> d_hitIndex;      // per entry hit, the store index of P(x, z)
 
   // scratch
   PrimitiveRow d_extremal;
@@ -398,6 +408,11 @@ class Helper {
   void fill();
   // The rows of the x-packet of y, unless y is done already.
   void fillKLRow(BlockIndex y);
+  // The C- or r1 descent of y through which its row costs the least: the
+  // fewest stored pairs in the rows of the mu terms of the recursion (any
+  // such descent gives the same row), the least on a tie; the rank when y
+  // has none.
+  std::size_t directDescent(BlockIndex y) const;
   // The row of y through the C- or r1 descent s.
   void directRecursion(BlockIndex y, std::size_t s);
   // R[j] := the recursion of P(e[j], y) through the descent s of y, for each

@@ -109,6 +109,10 @@ void addInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d = 0) 
   }
 }
 
+// The subtractions first go through all coefficients without a branch per
+// coefficient; on a fault they restore them and repeat the steps one by one
+// from the top, so that what is thrown and what has changed are as in that
+// order.
 template <typename T>
 void subtractInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d = 0) {
   if (rn == 0)
@@ -116,33 +120,55 @@ void subtractInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d 
   if (n < rn + d)
     throw error::NumericUnderflow();
   T* q = p + d;
-  for (std::size_t k = rn; k-- > 0;) {
-    const T s = r[k];
-    if (q[k] < s)
-      throw error::NumericUnderflow();
-    q[k] -= s;
+  T borrow = 0;
+  for (std::size_t k = 0; k < rn; ++k) {
+    const T v = q[k];
+    borrow |= T(v < r[k]);
+    q[k] = T(v - r[k]);
+  }
+  if (borrow != 0) {
+    for (std::size_t k = 0; k < rn; ++k)
+      q[k] = T(q[k] + r[k]);
+    for (std::size_t k = rn; k-- > 0;) {
+      if (q[k] < r[k])
+        throw error::NumericUnderflow();
+      q[k] -= r[k];
+    }
   }
   while (n > 0 && p[n - 1] == T(0))
     --n;
 }
 
-// p := p - c q^d r in place.
+// p := p - c q^d r in place (the products formed in twice the width).
 template <typename T>
 void subtractInPlace(T* p, std::size_t& n, const T* r, std::size_t rn, Degree d, T c) {
   if (rn == 0)
     return;
   if (n < rn + d)
     throw error::NumericUnderflow();
-  const T max = std::numeric_limits<T>::max();
+  typedef unsigned long long Wide;
+  static_assert(sizeof(T) * 2 <= sizeof(Wide), "the products must fit");
   T* q = p + d;
-  for (std::size_t k = rn; k-- > 0;) {
-    const T a = r[k];
-    if (a != T(0) && c > max / a)
-      throw error::NumericOverflow();
-    const T s = c * a;
-    if (q[k] < s)
-      throw error::NumericUnderflow();
-    q[k] -= s;
+  bool fault = false;
+  for (std::size_t k = 0; k < rn; ++k) {
+    const Wide s = Wide(c) * r[k];
+    const T v = q[k];
+    fault |= s > v;
+    q[k] = T(v - T(s));
+  }
+  if (fault) {
+    const T max = std::numeric_limits<T>::max();
+    for (std::size_t k = 0; k < rn; ++k)
+      q[k] = T(q[k] + T(Wide(c) * r[k]));
+    for (std::size_t k = rn; k-- > 0;) {
+      const T a = r[k];
+      if (a != T(0) && c > max / a)
+        throw error::NumericOverflow();
+      const T s = c * a;
+      if (q[k] < s)
+        throw error::NumericUnderflow();
+      q[k] -= s;
+    }
   }
   while (n > 0 && p[n - 1] == T(0))
     --n;

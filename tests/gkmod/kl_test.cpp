@@ -609,6 +609,57 @@ TEST(RealBlocks, MuOfLengthOneWithoutPolynomials) {
   EXPECT_GE(nonzero, 3000u);
 }
 
+// The recursion through any C- or r1 descent of y gives y's row (the fill
+// takes the one with the cheapest mu correction, not always the least).
+TEST(RealBlocks, EveryDirectDescentGivesTheRow) {
+  const GroupCase cases[] = {
+      {"B3", "s", testsupport::SimplyConnected}, {"C3", "s", testsupport::Adjoint},
+      {"A4", "s", testsupport::SimplyConnected}, {"D4", "s", testsupport::SimplyConnected},
+      {"G2", "s", testsupport::SimplyConnected}, {"B4", "s", testsupport::SimplyConnected},
+      {"C4", "s", testsupport::SimplyConnected},
+  };
+  std::size_t rows = 0, moved = 0;
+  for (const GroupCase& c : cases) {
+    std::unique_ptr<complexredgp::ComplexReductiveGroup> G =
+        testsupport::group(c.type, c.innerClass, c.lattice);
+    for (std::size_t rf = 0; rf < G->numRealForms(); ++rf)
+      for (std::size_t drf = 0; drf < G->numDualRealForms(); ++drf) {
+        Block b(*G, rf, drf, true);
+        KLSupport kls(b);
+        KLContext klc(kls);
+        klc.fill();
+        kl::helper::Helper h(klc);
+        for (BlockIndex y = 0; y < b.size(); ++y) {
+          const std::size_t chosen = h.directDescent(y);
+          if (b.firstStrictGoodDescent(y) == b.rank()) {
+            ASSERT_EQ(chosen, b.rank());
+            continue;
+          }
+          ASSERT_LT(chosen, b.rank());
+          ASSERT_TRUE(b.descentValue(chosen, y) == DS::ComplexDescent ||
+                      b.descentValue(chosen, y) == DS::RealTypeI);
+          moved += chosen != b.firstStrictGoodDescent(y);
+          kl::PrimitiveRow e;
+          klc.makeExtremalRow(e, y);
+          for (std::size_t s = 0; s < b.rank(); ++s) {
+            if (b.descentValue(s, y) != DS::ComplexDescent &&
+                b.descentValue(s, y) != DS::RealTypeI)
+              continue;
+            kl::helper::PolRow R;
+            h.recursionRow(R, e, y, s);
+            for (std::size_t j = 0; j < e.size(); ++j)
+              ASSERT_TRUE(R[j] == klc.klPolRef(e[j], y))
+                  << c.type << " " << rf << "," << drf << " x=" << e[j] << " y=" << y
+                  << " s=" << s;
+            ++rows;
+          }
+        }
+      }
+  }
+  EXPECT_GT(rows, 1800u);
+  EXPECT_GT(moved, 100u);
+}
+
 // The traversal of a thicket from any of its elements reaches every element
 // once, the first one first, each other one through an edge from an element
 // reached before; the thicket holds the elements joined by r2 cross actions.
