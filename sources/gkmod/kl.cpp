@@ -743,6 +743,8 @@ void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y) {
   const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
   d_rowIndex.assign(d_primCount + 1, d_context.d_zero);
+  // each primitive entry that is not extremal moves two elements
+  countMoves(y, 2 * (d_primCount + 1 - e.size()));
 
   // the hash codes first, the slots they lead to loaded meanwhile; then
   // the store places of the slots some entries ahead, and the coefficients
