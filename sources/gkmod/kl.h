@@ -315,8 +315,9 @@ class PolRow {
 
 // The worker of KLContext::fill: a copy of the context being filled, the
 // hash table of its store, and scratch rows reused from one row to the next.
-// Lookups of P(x, z) for a fixed z go through a dense copy of z's row (an
-// index per block element, 0 for absent), and the moves of x to a primitive
+// Lookups of P(x, sy) in the recursion go through a dense copy of sy's row
+// (an index per block element, 0 for absent), the mu correction walks the
+// stored rows of its z, and the moves of x to a primitive
 // element through a table for each descent set much asked for, giving for
 // each element the primitive element it moves to (or UndefBlock); for the
 // other sets x moves step by step.
@@ -377,7 +378,7 @@ class Helper {
   PolRow d_recursion;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
-  std::vector<std::uint64_t> d_hits;  // store index and position, mu correction
+  std::vector<std::uint64_t> d_hits;  // mu correction: store index and first entry of a list
   std::vector<KLIndex> d_terms;       // store indices of the recursion terms
 
   friend class Thicket;
@@ -476,17 +477,11 @@ class Helper {
   // The store index of P(x1, y) + P(x2, y) from two store indices.
   KLIndex sumIndex(KLIndex i1, KLIndex i2);
 
-  // The ascent table and the dense rows, once the support is filled.
+  // The ascent table, the dense row and the mu correction's lists, once
+  // the support is filled.
   void makeTables();
   // Spreads the (complete) row of z over row, replacing the row held.
   void spread(DenseRow& row, BlockIndex z);
-  // The store index of P(x, row.z), as KLContext::klPol(x, row.z).
-  KLIndex denseIndex(const DenseRow& row, BlockIndex x) const {
-    x = primitive(x, row.z);
-    if (x > row.z)  // UndefBlock included
-      return d_context.d_zero;
-    return row.index[x];
-  }
   // Enters every store index in slots (a power of two of them).
   void rehash(std::size_t slots);
   // x made primitive for the descent set of y, UndefBlock for an rn
