@@ -1,12 +1,16 @@
 # Quick start: `make run` builds only the program and starts it, `make test`
 # builds everything and runs every test. Both install missing build tools via
-# apt-get when run as root, and otherwise print what to install.
+# apt-get when run as root, and otherwise print what to install. A plain
+# `make` builds the program; `make install PREFIX=DIR` installs it.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 4)
+PREFIX     ?= /usr/local
 
-.PHONY: run build test sanitize bench deps deps-test clean
+.PHONY: all run build install test sanitize bench deps deps-test clean
+
+all: build
 
 # The tools the program needs; `deps-test` (DEPS_GTEST set) adds GoogleTest.
 deps:
@@ -38,6 +42,10 @@ build: deps $(BUILD)/build.ninja
 
 run: build
 	./$(BUILD)/orvenna
+
+# The program in PREFIX/bin, its help files in PREFIX/share/orvenna/messages.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # A build configured before GoogleTest was installed is configured again.
 test: deps-test $(BUILD)/build.ninja

@@ -42,9 +42,10 @@ void printFile(std::ostream& out, const char* name, const char* dir) {
   bool found = copyFile(out, relative);
   if (!found && dir[0] != '/') {
     const std::string base = programDir();
+    const std::string inner = relative.compare(0, 2, "./") == 0 ? relative.substr(2) : relative;
+    // beside the program as the build leaves it, then where `install` puts it
     if (!base.empty())
-      found = copyFile(out, base + (relative.compare(0, 2, "./") == 0 ? relative.substr(2)
-                                                                      : relative));
+      found = copyFile(out, base + inner) || copyFile(out, base + INSTALLED_DIR + inner);
   }
   if (!found)
     out << "No help file found at " << relative;

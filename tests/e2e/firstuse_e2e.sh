@@ -1,9 +1,30 @@
 #!/usr/bin/env bash
-# First use: help from a working directory without messages/, and a long
+# First use: help from a working directory without messages/ (beside the
+# built program and beside the installed one), and a long
 # computation whose standard error is not a terminal (no progress line).
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
 begin_case "help files are read beside the program from any directory" beside_program
+stdin_is <<'END'
+help
+kll
+q
+q
+END
+expect_stdout <<END
+${BANNER}empty: help: help: empty: empty: qq
+END
+{
+  help_file intro_mess
+  echo "$GREETING"
+  help_file kllist.help
+  help_file q.help
+} | expect_stderr
+end_case
+
+begin_case "the installed program reads its help files from share/orvenna" beside_program
+cmake --install "$(dirname "$BINARY")" --prefix "$CASE_DIR/prefix" > /dev/null
+CASE_BINARY="$CASE_DIR/prefix/bin/$(basename "$BINARY")"
 stdin_is <<'END'
 help
 kll
