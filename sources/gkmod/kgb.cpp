@@ -76,7 +76,7 @@ bool basedTwistedConjugate(const tits::TitsGroup& T, const gradings::Grading& of
   const weyl::WeylGroup& W = T.weylGroup();
   T.reflect(a.t(), s);
   const bool descent = W.leftMultIn(a.w(), W.internal(s)) < 0;
-  if (not descent)
+  if (!descent)
     a.t() += T.simpleCoroot(s);
   const weyl::Generator t = T.twisted(s);
   if (W.multIn(a.w(), W.internal(t)) < 0)

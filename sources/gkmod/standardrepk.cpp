@@ -16,8 +16,8 @@ namespace vorel {
 namespace standardrepk {
 
 bool StandardRepK::operator==(const StandardRepK& other) const {
-  return d_cartan == other.d_cartan and d_fiberElt.data() == other.d_fiberElt.data() and
-         d_lambda == other.d_lambda and d_torsion == other.d_torsion;
+  return d_cartan == other.d_cartan && d_fiberElt.data() == other.d_fiberElt.data() &&
+         d_lambda == other.d_lambda && d_torsion == other.d_torsion;
 }
 
 bool StandardRepK::operator<(const StandardRepK& other) const {
@@ -38,7 +38,7 @@ std::size_t StandardRepK::hashCode(std::size_t modulus) const {
 }
 
 void HechtSchmid::add_rh(const StandardRepK& m) {
-  if (not d_rh1)
+  if (!d_rh1)
     d_rh1 = m;
   else
     d_rh2 = m;
@@ -66,7 +66,7 @@ Cartan_info makeCartanInfo(const matrix::Matrix<int>& theta) {
   matrix::Matrix<int> Mi(b);
   Mi.invert();
   std::size_t i = 0;
-  while (i < d and invf[i] == 1)
+  while (i < d && invf[i] == 1)
     ++i;
 
   Cartan_info ci;
@@ -291,7 +291,7 @@ level KhatContext::height_bound(const matrix::Vector<int>& lambda) {
     d = pi.denom;
     bitset::BitSet<16> T;
     for (std::size_t i = 0; i < rd.semisimpleRank(); ++i)
-      if (not S.test(i) and pairing64(rd.simpleCoroot(i), w) < 0)
+      if (!S.test(i) && pairing64(rd.simpleCoroot(i), w) < 0)
         T.set(i);
     if (T.none())
       break;

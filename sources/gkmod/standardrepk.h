@@ -75,7 +75,7 @@ class StandardRepK {
   // Equal Cartan numbers, fiber bit words (not their dimensions), free parts
   // and torsion bit words.
   bool operator==(const StandardRepK& other) const;
-  bool operator!=(const StandardRepK& other) const { return not operator==(other); }
+  bool operator!=(const StandardRepK& other) const { return !operator==(other); }
   // By Cartan number, fiber bit word, free part (lexicographic, signed, a
   // proper prefix first), torsion bit word.
   bool operator<(const StandardRepK& other) const;

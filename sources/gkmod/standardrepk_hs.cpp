@@ -37,14 +37,14 @@ void KhatContext::normalize(StandardRepK& rep) const {
   const matrix::Vector<int> I = rd.twoRho(f.imaginaryRootSet());
   std::vector<std::size_t> S;
   for (std::size_t s = 0; s < rd.semisimpleRank(); ++s)
-    if (rd.simpleCoroot(s).scalarProduct(R) == 0 and rd.simpleCoroot(s).scalarProduct(I) == 0)
+    if (rd.simpleCoroot(s).scalarProduct(R) == 0 && rd.simpleCoroot(s).scalarProduct(I) == 0)
       S.push_back(s);
   while (true) {
     matrix::Vector<int> w = theta.apply(v);
     w += v;
     std::size_t found = rd.semisimpleRank();
     for (std::size_t s : S)
-      if (f.complexRootSet().isMember(p + s) and rd.simpleCoroot(s).scalarProduct(w) < 0) {
+      if (f.complexRootSet().isMember(p + s) && rd.simpleCoroot(s).scalarProduct(w) < 0) {
         found = s;
         break;
       }
@@ -76,7 +76,7 @@ bool KhatContext::isZero(const StandardRepK& rep, std::size_t& w) const {
   const tits::TitsElt a = titsElt(rep);
   const rootdata::RootList& simp = cartan(rep.d_cartan).fiber().simpleImaginary();
   for (std::size_t k = 0; k < simp.size(); ++k)
-    if (not d_Tg.grading(a, simp[k]) and pairing(rd, v, simp[k]) == 0) {
+    if (!d_Tg.grading(a, simp[k]) && pairing(rd, v, simp[k]) == 0) {
       w = k;
       return true;
     }
@@ -127,7 +127,7 @@ HechtSchmid KhatContext::HS_id(const StandardRepK& rep, rootdata::RootNbr alpha)
   const std::size_t i = descend(alpha, lambda, a, nullptr);
   matrix::Vector<int> lambda1 = lambda;
   reflectBy(rd, lambda1, p + i);
-  if (not d_Tg.grading(a, p + i)) {
+  if (!d_Tg.grading(a, p + i)) {
     result.add_lh(std_rep(lambda1, a));
     return result;
   }

@@ -49,7 +49,7 @@ PSalgebra::PSalgebra(const tits::TitsElt& a, const kgb::KGB&,
       d_levi.set(s);
   d_nilpotents.set_capacity(2 * p);
   for (std::size_t beta = p; beta < 2 * p; ++beta)
-    if (not D.real_roots().isMember(beta))
+    if (!D.real_roots().isMember(beta))
       d_nilpotents.insert(beta);
 }
 
@@ -66,7 +66,7 @@ PSalgebra KhatContext::theta_stable_parabolic(const StandardRepK& rep,
   word.clear();
   while (true) {
     std::size_t found = r;
-    for (std::size_t i = 0; i < r and found == r; ++i) {
+    for (std::size_t i = 0; i < r && found == r; ++i) {
       const int x = pairing(rd, mu, p + i);
       if (x < 0) {
         found = i;
@@ -75,7 +75,7 @@ PSalgebra KhatContext::theta_stable_parabolic(const StandardRepK& rep,
         const weyl::WeylWord ww = W.word(a.w());
         for (std::size_t k = ww.size(); k-- > 0;)
           image = rd.simpleReflected(image, ww[k]);
-        if (image < p and image != p - 1 - i)
+        if (image < p && image != p - 1 - i)
           found = i;
       }
     }
@@ -111,17 +111,17 @@ std::vector<kgb::KGBIndex> KhatContext::sub_KGB(const PSalgebra& P) const {
   seen.insert(x0);
   std::deque<kgb::KGBIndex> queue(1, x0);
   const bitset::BitSet<16> levi = P.Levi_gens();
-  while (not queue.empty()) {
+  while (!queue.empty()) {
     const kgb::KGBIndex x = queue.front();
     queue.pop_front();
     for (bitset::BitSet<16>::iterator it = levi.begin(); it(); ++it) {
       const kgb::KGBIndex y = d_KGB.cross(*it, x);
-      if (not seen.isMember(y)) {
+      if (!seen.isMember(y)) {
         seen.insert(y);
         queue.push_back(y);
       }
       const kgb::KGBIndex z = d_KGB.inverseCayley(*it, x).first;
-      if (z != kgb::UndefKGB and not seen.isMember(z)) {
+      if (z != kgb::UndefKGB && !seen.isMember(z)) {
         seen.insert(z);
         queue.push_back(z);
       }
@@ -160,15 +160,15 @@ free_abelian::Free_Abelian<std::pair<matrix::Vector<int>, tits::TitsElt> > KhatC
   for (std::size_t j = 1; j < X.size(); ++j) {
     const kgb::KGBIndex x = X[j];
     bool done = false;
-    for (bitset::BitSet<16>::iterator it = levi.begin(); it() and not done; ++it) {
+    for (bitset::BitSet<16>::iterator it = levi.begin(); it() && !done; ++it) {
       const kgb::KGBIndex y = d_KGB.cross(*it, x);
-      if (y != kgb::UndefKGB and y > x) {
+      if (y != kgb::UndefKGB && y > x) {
         mu[j] = mu[position(y)];
         rd.simpleReflect(mu[j], *it);
         done = true;
       }
     }
-    for (bitset::BitSet<16>::iterator it = levi.begin(); it() and not done; ++it) {
+    for (bitset::BitSet<16>::iterator it = levi.begin(); it() && !done; ++it) {
       const kgb::KGBIndex y = d_KGB.cayley(*it, x);
       if (y != kgb::UndefKGB) {
         const matrix::Vector<int>& m = mu[position(y)];
@@ -179,7 +179,7 @@ free_abelian::Free_Abelian<std::pair<matrix::Vector<int>, tits::TitsElt> > KhatC
         done = true;
       }
     }
-    if (not done)
+    if (!done)
       throw std::logic_error("KGB_sum: element without ascent in the sub-KGB set");
   }
   const std::size_t l0 = d_KGB.length(X[0]);
@@ -211,7 +211,7 @@ CharForm KhatContext::K_type_formula(const StandardRepK& rep, level bound) {
     const matrix::Matrix<int> theta = d_G.involutionMatrix(t.w());
     std::vector<rootdata::RootNbr> N;
     for (rootdata::RootNbr beta = p; beta < 2 * p; ++beta) {
-      if (not P.nilpotents().isMember(beta))
+      if (!P.nilpotents().isMember(beta))
         continue;
       if (D.imaginary_roots().isMember(beta)) {
         if (d_Tg.grading(t, beta))
@@ -278,14 +278,14 @@ std::vector<equation> KhatContext::saturate(const std::set<equation>& system, le
       queue.push_back(e);
     }
   std::vector<equation> result;
-  while (not queue.empty()) {
+  while (!queue.empty()) {
     grow();
     result.push_back(equation(queue.front().first, zero()));
     const combination E = queue.front().second;
     for (const auto& term : E) {
       result.back().second.emplace_hint(result.back().second.end(), term.first, term.second);
       grow();
-      if (not seen.isMember(term.first)) {
+      if (!seen.isMember(term.first)) {
         seen.insert(term.first);
         queue.push_back(mu_equation(term.first, b));
         grow();
@@ -359,7 +359,7 @@ combination KhatContext::branch(seq_no n, level b) {
   if (d_height_of[n] > b)
     return result;
   combination R = single(n);
-  while (not R.empty()) {
+  while (!R.empty()) {
     const seq_no m = R.begin()->first;
     const long long k = R.begin()->second;
     const equation e = mu_equation(m, b);

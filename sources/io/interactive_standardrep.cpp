@@ -16,7 +16,7 @@ matrix::Vector<int> get_doubled_weight(const rootdata::RootDatum& rd) {
   matrix::Vector<int> lambda = get_weight(sr_input(), "Give lambda-rho: ", rd.rank());
   const int limit = standardrepk::weight_limit;
   for (std::size_t i = 0; i < lambda.size(); ++i)
-    if (lambda[i] > limit or lambda[i] < -limit) {
+    if (lambda[i] > limit || lambda[i] < -limit) {
       std::cout << "sorry, the entries of lambda-rho must lie between " << -limit << " and "
                 << limit << std::endl;
       throw error::InputError();

@@ -66,7 +66,7 @@ void BasedTitsGroup::basedTwistedConjugate(const weyl::WeylWord& word, TitsElt& 
 }
 
 bool BasedTitsGroup::grading(TitsElt a, unsigned long r) const {
-  if (not d_rootSystem.isPositiveRoot(r))
+  if (!d_rootSystem.isPositiveRoot(r))
     r = d_rootSystem.minusRoot(r);
   // conjugate until r is simple; its grading is then read at the simple root
   for (;;) {

@@ -126,7 +126,7 @@ void Fiber::fillBaseGrading(const rootdata::RootDatum& rd, const RootList& imagi
   // system is odd
   const RootList& simpleImaginary = d_involutionData.imaginary_basis();
   d_baseNoncompact = bitmap::BitMap(2 * rd.numPosRoots());
-  if (not simpleImaginary.empty()) {
+  if (!simpleImaginary.empty()) {
     std::vector<matrix::Vector<int> > coordinates;
     rd.toRootBasis(imaginaryList.begin(), imaginaryList.end(),
                    std::back_inserter(coordinates), simpleImaginary);
@@ -248,7 +248,7 @@ void Fiber::fillStrongRealFormReps() {
     const unsigned long a = d_weakReal.classRep(d_realFormPartition.classRep(c));
     const unsigned long b = d_weakReal.classRep(w);
     bitvector::BitVector<16> x(fiberRank);
-    if (not bitvector::firstSolution(x, columns, toVector(a ^ b, adjointRank)))
+    if (!bitvector::firstSolution(x, columns, toVector(a ^ b, adjointRank)))
       throw std::logic_error(
           "fiber: no strong real form lies over a weak real form of its square class");
     d_strongRealFormReps.push_back(
@@ -273,12 +273,12 @@ std::vector<AdjointFiberElt> Fiber::weakRealOrbit(std::size_t w) const {
   std::set<AdjointFiberElt> orbit;
   std::vector<AdjointFiberElt> queue(1, weakRealRep(w));
   orbit.insert(queue.front());
-  while (not queue.empty()) {
+  while (!queue.empty()) {
     const AdjointFiberElt x = queue.back();
     queue.pop_back();
     for (std::size_t j = 0; j < d_weakMask.size(); ++j) {
       const AdjointFiberElt y = action(j, x);
-      if (y < adjointFiberSize() and orbit.insert(y).second)
+      if (y < adjointFiberSize() && orbit.insert(y).second)
         queue.push_back(y);
     }
   }
@@ -323,7 +323,7 @@ AdjointFiberElt Fiber::gradingRep(const gradings::Grading& g) const {
   for (const gradings::Grading& shift : d_gradingShifts)
     columns.push_back(bitvector::BitVector<16>(shift, n));
   bitvector::BitVector<16> x;
-  if (not bitvector::firstSolution(x, columns,
+  if (!bitvector::firstSolution(x, columns,
                                    bitvector::BitVector<16>(g ^ d_baseGrading, n)))
     throw std::runtime_error("Representative of impossible grading requested");
   return toNumber(x);
@@ -335,7 +335,7 @@ AdjointFiberElt Fiber::gradingRep(const gradings::Grading& g) const {
 gradings::Grading restrictGrading(const bitmap::BitMap& set, const RootList& rl) {
   gradings::Grading result;
   for (std::size_t i = 0; i < rl.size(); ++i)
-    if (rl[i] < set.capacity() and set.isMember(rl[i]))
+    if (rl[i] < set.capacity() && set.isMember(rl[i]))
       result.set(i);
   return result;
 }
@@ -389,7 +389,7 @@ RootList CartanClass::makeSimpleComplex(const rootdata::RootDatum& rd) const {
   const std::size_t numRoots = 2 * rd.numPosRoots();
   bitmap::BitMap orthogonal(numRoots);
   for (RootNbr r = 0; r < numRoots; ++r)
-    if (rd.coroot(r).scalarProduct(twoRhoImaginary) == 0 and
+    if (rd.coroot(r).scalarProduct(twoRhoImaginary) == 0 &&
         rd.coroot(r).scalarProduct(twoRhoReal) == 0)
       orthogonal.insert(r);
   const RootList basis = rd.simpleBasis(orthogonal);

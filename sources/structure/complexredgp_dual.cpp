@@ -24,7 +24,7 @@ void labelForms(std::vector<RealFormNbr>& labels, const tits::BasedTitsGroup& bG
                 const cartanclass::Fiber& F,
                 const std::vector<ComplexReductiveGroup::FormPart>& parts,
                 const weyl::WeylElt& tw, std::size_t rank) {
-  if (parts.empty() or parts.front().form != 0)
+  if (parts.empty() || parts.front().form != 0)
     throw std::logic_error("a Cartan class without the quasisplit real form");
   labels.assign(F.numRealForms(), 0);
 
@@ -100,7 +100,7 @@ void ComplexReductiveGroup::add_Cartan(CartanNbr c) const {
 
 const std::vector<RealFormNbr>& ComplexReductiveGroup::real_labels(CartanNbr c) const {
   const C_info& info = d_Cartan[c];
-  if (info.real_labels.empty() and info.class_pt != nullptr) {
+  if (info.real_labels.empty() && info.class_pt != nullptr) {
     std::vector<RealFormNbr> labels;
     realLabels(labels, c, info.class_pt->fiber());
     info.real_labels.swap(labels);
@@ -110,7 +110,7 @@ const std::vector<RealFormNbr>& ComplexReductiveGroup::real_labels(CartanNbr c) 
 
 const std::vector<RealFormNbr>& ComplexReductiveGroup::dual_real_labels(CartanNbr c) const {
   const C_info& info = d_Cartan[c];
-  if (info.dual_real_labels.empty() and info.class_pt != nullptr) {
+  if (info.dual_real_labels.empty() && info.class_pt != nullptr) {
     std::vector<RealFormNbr> labels;
     dualRealLabels(labels, c, info.class_pt->dualFiber());
     info.dual_real_labels.swap(labels);
@@ -213,14 +213,14 @@ cartanclass::AdjointFiberElt makeRepresentative(const gradings::Grading& g,
     columns.push_back(bitvector::BitVector<16>(gi ^ g0, rl.size()));
   }
   bitvector::BitVector<16> x;
-  if (not bitvector::firstSolution(x, columns, bitvector::BitVector<16>(g ^ g0, rl.size())))
+  if (!bitvector::firstSolution(x, columns, bitvector::BitVector<16>(g ^ g0, rl.size())))
     return 0;
   return x.data().to_ulong();
 }
 
 std::size_t labelPosition(const std::vector<RealFormNbr>& labels, RealFormNbr rf) {
   std::size_t k = 0;
-  while (k < labels.size() and labels[k] != rf)
+  while (k < labels.size() && labels[k] != rf)
     ++k;
   if (k == labels.size())
     throw std::logic_error("real form not carried by the Cartan class");

@@ -86,7 +86,7 @@ TitsElt EnrichedTitsGroup::grading_seed(const complexredgp::ComplexReductiveGrou
   }
 
   TorusPart x(n);
-  if (not bitvector::firstSolution(x, equations))
+  if (!bitvector::firstSolution(x, equations))
     x = TorusPart(n);
   return TitsElt(x, tw);
 }
@@ -113,7 +113,7 @@ TitsElt EnrichedTitsGroup::backtrack_seed(const complexredgp::ComplexReductiveGr
     const TorusPart candidate = F.fiberGroup().fromBasis(j);
     const TitsElt b(candidate, weyl::Identity);
     bool noncompact = true;
-    for (std::size_t i = 0; i < roots.size() and noncompact; ++i)
+    for (std::size_t i = 0; i < roots.size() && noncompact; ++i)
       noncompact = grading(b, roots[i]);
     if (noncompact) {
       v = candidate;

@@ -33,7 +33,7 @@ bitmap::BitMap max_orth(const bitmap::BitMap& nc, const bitmap::BitMap& subsys,
   bitmap::BitMap candidates = subsys & positive;
   bitmap::BitMap result(2 * rs.numPosRoots());
 
-  while (not noncompact.empty()) {
+  while (!noncompact.empty()) {
     std::uint64_t f = noncompact.front();
     result.insert(f);
     const setutils::Permutation& reflection = rs.rootReflection(f);
@@ -43,10 +43,10 @@ bitmap::BitMap max_orth(const bitmap::BitMap& nc, const bitmap::BitMap& subsys,
       rootdata::RootNbr sum;
       if (reflection[h] != h)  // not orthogonal to f
         candidates.remove(h);
-      else if (rs.sumIsRoot(f, h, sum) or
+      else if (rs.sumIsRoot(f, h, sum) ||
                rs.sumIsRoot(f, rs.minusRoot(h), sum))
         // the Cayley transform through f changes the compactness of h
-        noncompact.set_to(h, not noncompact.isMember(h));
+        noncompact.set_to(h, !noncompact.isMember(h));
     }
     noncompact &= candidates;
   }

@@ -44,9 +44,9 @@ class TitsElt {
 
   // Equal torus bits and equal Weyl parts.
   bool operator==(const TitsElt& a) const {
-    return d_t.data() == a.d_t.data() and d_w == a.d_w;
+    return d_t.data() == a.d_t.data() && d_w == a.d_w;
   }
-  bool operator!=(const TitsElt& a) const { return not operator==(a); }
+  bool operator!=(const TitsElt& a) const { return !operator==(a); }
   // Torus bits as a number first, then the Weyl parts bytewise.
   bool operator<(const TitsElt& a) const {
     if (d_t.data() != a.d_t.data()) return d_t.data() < a.d_t.data();
@@ -67,7 +67,7 @@ class TE_Entry : public TitsElt {
   }
   // Equal Weyl parts and torus bits (the dimension is not compared).
   bool operator==(const TitsElt& a) const { return TitsElt::operator==(a); }
-  bool operator!=(const TitsElt& a) const { return not operator==(a); }
+  bool operator!=(const TitsElt& a) const { return !operator==(a); }
 };
 
 class TitsGroup : public weyl::TwistedWeylGroup {

@@ -139,7 +139,7 @@ WeylGroup::WeylGroup(const matrix::Matrix<int>& C)
   d_min_star.resize(d_rank);
   for (std::size_t j = 0; j < d_rank; ++j) {
     std::size_t k = 0;
-    while (k < j and d_coxeterMatrix(k, j) == 2) ++k;
+    while (k < j && d_coxeterMatrix(k, j) == 2) ++k;
     d_min_star[j] = static_cast<Generator>(k);
   }
 }
@@ -270,7 +270,7 @@ void orbit(WeylEltList& list, const WeylElt& w, std::size_t rank, Step step) {
   std::set<WeylElt> found;
   std::vector<WeylElt> toDo(1, w);
   found.insert(w);
-  while (not toDo.empty()) {
+  while (!toDo.empty()) {
     WeylElt x = toDo.back();
     toDo.pop_back();
     for (Generator s = 0; s < rank; ++s) {

@@ -57,7 +57,7 @@ class WeylElt {
   bool operator==(const WeylElt& w) const {
     return std::memcmp(d_data, w.d_data, MaxRank) == 0;
   }
-  bool operator!=(const WeylElt& w) const { return not operator==(w); }
+  bool operator!=(const WeylElt& w) const { return !operator==(w); }
   // Unsigned bytewise order, piece 0 first.
   bool operator<(const WeylElt& w) const {
     return std::memcmp(d_data, w.d_data, MaxRank) < 0;

@@ -94,7 +94,7 @@ void checkInvariants(const KGB& kgb, const weyl::WeylGroup& W) {
         EXPECT_EQ(kgb.length(c), kgb.length(x) + 1);
         EXPECT_EQ(kgb.status(s, c), gradings::Status::Real);
         const kgb::KGBIndexPair p = kgb.inverseCayley(s, c);
-        EXPECT_TRUE(p.first == x or p.second == x);
+        EXPECT_TRUE(p.first == x || p.second == x);
       }
       const kgb::KGBIndexPair p = kgb.inverseCayley(s, x);
       if (p.first == UndefKGB) {
@@ -221,7 +221,7 @@ std::size_t clans(std::size_t p, std::size_t q) {
   std::size_t matchings = 1;  // (2k-1)!!
   for (std::size_t k = 0; 2 * k <= n; matchings *= 2 * k + 1, ++k) {
     const std::size_t m = n - 2 * k;  // signs
-    if ((m + p) < q or (m + p - q) % 2 != 0 or (m + p - q) / 2 > m)
+    if ((m + p) < q || (m + p - q) % 2 != 0 || (m + p - q) / 2 > m)
       continue;
     result += binomial[n][2 * k] * matchings * binomial[m][(m + p - q) / 2];
   }
@@ -278,7 +278,7 @@ TEST(KGB, PacketOfAnInvolutionWithoutElementsIsEmpty) {
   std::unique_ptr<ComplexReductiveGroup> G = testsupport::group("A1", "s");
   for (std::size_t rf = 0; rf < G->numRealForms(); ++rf) {
     realredgp::RealReductiveGroup G_R(*G, rf);
-    if (not G_R.isCompact())
+    if (!G_R.isCompact())
       continue;
     std::unique_ptr<KGB> kgb = fullKGB(G_R);
     EXPECT_EQ(kgb->tauPacket(G->weylGroup().generator(0)), kgb::KGBIndexPair(0, 0));

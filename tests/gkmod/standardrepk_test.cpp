@@ -39,7 +39,7 @@ struct RealForm {
            testsupport::Lattice lattice = testsupport::SimplyConnected)
       : G(testsupport::group(type, ic, lattice)) {
     std::size_t rf = 0;
-    while (rf < G->numRealForms() and G->Cartan_set(rf).size() != classes) ++rf;
+    while (rf < G->numRealForms() && G->Cartan_set(rf).size() != classes) ++rf;
     if (rf == G->numRealForms()) rf = 0;
     G_R.reset(new realredgp::RealReductiveGroup(*G, rf));
     kgb.reset(new kgb::KGB(*G_R, G->Cartan_set(rf)));
@@ -91,7 +91,7 @@ TEST(StandardRepK, EqualityIgnoresTheFiberDimension) {
   const StandardRepK b(1, bitvector::BitVector<16>(bitset::BitSet<16>(2), 5), {1, -1},
                        bitset::BitSet<16>(1));
   EXPECT_TRUE(a == b);
-  EXPECT_FALSE(a < b or b < a);
+  EXPECT_FALSE(a < b || b < a);
   EXPECT_EQ(a.hashCode(256), b.hashCode(256));
   const StandardRepK shorter(1, bitvector::BitVector<16>(bitset::BitSet<16>(2), 2), {1},
                              bitset::BitSet<16>(7));
@@ -107,7 +107,7 @@ TEST(StandardRepK, SL2RAgainstItsKTypes) {
   ASSERT_EQ(s.kgb->size(), 3u);
   const StandardRepK ps = s.rep(2, {0});
   std::size_t w = 0;
-  ASSERT_TRUE(k.isStandard(ps, w) and k.isFinal(ps, w));
+  ASSERT_TRUE(k.isStandard(ps, w) && k.isFinal(ps, w));
   const combination one = k.standardize(ps);
   ASSERT_EQ(one.size(), 1u);
   const standardrepk::seq_no n = one.begin()->first;
@@ -206,7 +206,7 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
       for (int a = 0; a < 2; ++a) {
         const StandardRepK rep = s.rep(x, {a, 0});
         std::size_t w = 0;
-        if (not k.isStandard(rep, w) or not k.isFinal(rep, w)) continue;
+        if (!k.isStandard(rep, w) || !k.isFinal(rep, w)) continue;
         const combination S = k.standardize(rep);
         if (S.empty()) continue;
         const standardrepk::seq_no n = S.begin()->first;
@@ -218,7 +218,7 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
         ASSERT_EQ(M.numRows(), order.size());
         for (std::size_t i = 0; i < M.numRows(); ++i)
           for (std::size_t j = 0; j < M.numColumns(); ++j) {
-            EXPECT_EQ(M(i, j) != 0 and j > i, false);
+            EXPECT_EQ(M(i, j) != 0 && j > i, false);
             EXPECT_GE(M(i, j), 0) << "x " << x;
             if (i == j) {
               EXPECT_EQ(M(i, j), 1);
@@ -238,7 +238,7 @@ TEST(StandardRepK, KTypeMatricesAreMultiplicities) {
     // identities) keeps the height.
     std::size_t w = 0;
     for (std::size_t m = 0; m < k.nr_nonfinals(); ++m) {
-      if (not k.isStandard(k.nonfinalPool()[m], w)) continue;
+      if (!k.isStandard(k.nonfinalPool()[m], w)) continue;
       ++standardNonfinals;
       for (const auto& term : k.rewrites().lookup(m))
         EXPECT_EQ(k.height_of(term.first), k.height(k.nonfinalPool()[m])) << "non-final " << m;

@@ -210,7 +210,7 @@ TEST(FiberTest, ImpossibleGradingMessage) {
   bool found = false;
   for (const CartanClass& cc : allClasses(*G)) {
     const Fiber& f = cc.fiber();
-    if (f.imaginaryRank() != 1 or f.adjointFiberRank() != 0)
+    if (f.imaginaryRank() != 1 || f.adjointFiberRank() != 0)
       continue;
     found = true;
     try {

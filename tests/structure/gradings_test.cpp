@@ -83,8 +83,8 @@ TEST(MaxOrth, ResultIsStronglyOrthogonal) {
       rootdata::RootSet result = gradings::max_orth(nc, allRoots(rs), rs);
       bool anyPositiveNoncompact = false;
       for (rootdata::RootNbr a = rs.numPosRoots(); a < rs.numRoots(); ++a)
-        anyPositiveNoncompact = anyPositiveNoncompact or nc.isMember(a);
-      EXPECT_EQ(result.empty(), not anyPositiveNoncompact);
+        anyPositiveNoncompact = anyPositiveNoncompact || nc.isMember(a);
+      EXPECT_EQ(result.empty(), !anyPositiveNoncompact);
       for (rootdata::RootSet::iterator i = result.begin(); i(); ++i) {
         EXPECT_TRUE(rs.isPositiveRoot(*i));
         for (rootdata::RootSet::iterator j = result.begin(); j(); ++j) {

@@ -45,7 +45,7 @@ TorusPart randomTorusPart(std::mt19937& gen, std::size_t n) {
 TitsElt randomElement(std::mt19937& gen, const TitsGroup& G) {
   TitsElt a(randomTorusPart(gen, G.rank()), weyl::Identity);
   std::size_t r = G.weylGroup().rank();
-  for (int j = 0; j < 12 and r > 0; ++j)
+  for (int j = 0; j < 12 && r > 0; ++j)
     G.mult_sigma(a, static_cast<Generator>(gen() % r));
   return a;
 }

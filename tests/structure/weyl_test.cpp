@@ -89,7 +89,7 @@ std::vector<TypeData> simpleTypesUpTo(std::size_t maxRank) {
   for (std::size_t n = 2; n <= maxRank; ++n) result.push_back(typeData('B', n));
   for (std::size_t n = 3; n <= maxRank; ++n) result.push_back(typeData('C', n));
   for (std::size_t n = 4; n <= maxRank; ++n) result.push_back(typeData('D', n));
-  for (std::size_t n = 6; n <= 8 and n <= maxRank; ++n)
+  for (std::size_t n = 6; n <= 8 && n <= maxRank; ++n)
     result.push_back(typeData('E', n));
   if (maxRank >= 4) result.push_back(typeData('F', 4));
   result.push_back(typeData('G', 2));
@@ -135,7 +135,7 @@ std::vector<matrix::Vector<int> > positiveRoots(const IntMatrix& C) {
   std::set<matrix::Vector<int> > roots;
   std::vector<matrix::Vector<int> > toDo = matrix::standard_basis<int>(n);
   roots.insert(toDo.begin(), toDo.end());
-  while (not toDo.empty()) {
+  while (!toDo.empty()) {
     matrix::Vector<int> v = toDo.back();
     toDo.pop_back();
     for (std::size_t i = 0; i < n; ++i) {
@@ -146,7 +146,7 @@ std::vector<matrix::Vector<int> > positiveRoots(const IntMatrix& C) {
   std::vector<matrix::Vector<int> > result;
   for (const matrix::Vector<int>& r : roots) {
     bool positive = false;
-    for (int c : r) positive = positive or c > 0;
+    for (int c : r) positive = positive || c > 0;
     if (positive) result.push_back(r);
   }
   return result;
@@ -159,7 +159,7 @@ unsigned long inversions(const IntMatrix& M,
   for (const matrix::Vector<int>& r : pos) {
     matrix::Vector<int> image = M.apply(r);
     bool negative = false;
-    for (int c : image) negative = negative or c < 0;
+    for (int c : image) negative = negative || c < 0;
     if (negative) ++count;
   }
   return count;
@@ -240,7 +240,7 @@ TEST(WeylGroup, RightMultiplicationReachesExactlyTheGroup) {
     WeylGroup W(cartan(t.letter, t.rank));
     std::set<WeylElt> found{weyl::Identity};
     std::vector<WeylElt> toDo{weyl::Identity};
-    while (not toDo.empty()) {
+    while (!toDo.empty()) {
       WeylElt w = toDo.back();
       toDo.pop_back();
       for (Generator s = 0; s < t.rank; ++s) {
@@ -475,7 +475,7 @@ std::set<WeylElt> closureOfIdentity(const weyl::TwistedWeylGroup& tW) {
   const WeylGroup& W = tW.weylGroup();
   std::set<WeylElt> found{weyl::Identity};
   std::vector<WeylElt> toDo{weyl::Identity};
-  while (not toDo.empty()) {
+  while (!toDo.empty()) {
     WeylElt w = toDo.back();
     toDo.pop_back();
     for (Generator s = 0; s < W.rank(); ++s) {
@@ -515,9 +515,9 @@ std::size_t minusOneEigenspaceDimension(const IntMatrix& M) {
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) A[i][j] = M(i, j) + (i == j ? 1 : 0);
   std::size_t rank = 0;
-  for (std::size_t j = 0; j < n and rank < n; ++j) {
+  for (std::size_t j = 0; j < n && rank < n; ++j) {
     std::size_t p = rank;
-    while (p < n and A[p][j] == 0) ++p;
+    while (p < n && A[p][j] == 0) ++p;
     if (p == n) continue;
     std::swap(A[p], A[rank]);
     for (std::size_t i = rank + 1; i < n; ++i) {
