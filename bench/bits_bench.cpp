@@ -1,7 +1,6 @@
 // Costs of the innermost bit routines: counts and bit positions of words,
 // bit map iteration and rank queries, and Z/2 elimination in dimension 16
 // (normal forms, kernels, solutions). Prints nanoseconds per operation.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -10,18 +9,12 @@
 #include "utilities/bitmap.h"
 #include "utilities/bits.h"
 #include "utilities/bitvector.h"
+#include "timing.h"
 
 using namespace vorel;
+using bench::nanosecondsPer;
 
 namespace {
-
-template <typename F>
-double nanosecondsPer(std::size_t count, F f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  const auto stop = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(stop - start).count() / count;
-}
 
 volatile std::uint64_t sink;  // keeps results alive
 

@@ -1,13 +1,13 @@
 // Throughput of HashTable::match and find over a pool of 64-bit keys: fresh
 // insertions (with the doublings), repeated matches and lookups of absent
 // entries. Prints nanoseconds per operation.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "utilities/hashtable.h"
+#include "timing.h"
 
 namespace {
 
@@ -20,13 +20,7 @@ struct Key {
   bool operator!=(const Key& k) const { return value != k.value; }
 };
 
-template <typename F>
-double nanosecondsPer(std::size_t count, F f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  const auto stop = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::nano>(stop - start).count() / count;
-}
+using vorel::bench::nanosecondsPer;
 
 }  // namespace
 

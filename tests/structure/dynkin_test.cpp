@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "../support/groups.h"
+#include "../support/matrices.h"
 
 namespace vorel {
 namespace {
@@ -30,13 +31,7 @@ std::vector<std::size_t> vec(const setutils::Permutation& p) {
   return std::vector<std::size_t>(p.begin(), p.end());
 }
 
-Matrix<int> rows(const std::vector<std::vector<int> >& r) {
-  Matrix<int> M(r.size(), r.size());
-  for (std::size_t i = 0; i < r.size(); ++i)
-    for (std::size_t j = 0; j < r.size(); ++j)
-      M(i, j) = r[i][j];
-  return M;
-}
+using testsupport::rows;  // a matrix written row by row
 
 // The matrix with entry (i, j) = M(p[i], p[j]).
 Matrix<int> conjugate(const Matrix<int>& M, const std::vector<std::size_t>& p) {

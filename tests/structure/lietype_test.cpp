@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 #include "../support/groups.h"
+#include "../support/matrices.h"
 
 namespace vorel {
 namespace {
@@ -23,13 +25,7 @@ setutils::Permutation perm(const std::vector<std::uint64_t>& images) {
   return setutils::Permutation(images);
 }
 
-Matrix<int> rows(const std::vector<std::vector<int> >& r) {
-  Matrix<int> M(r.size(), r.empty() ? 0 : r[0].size());
-  for (std::size_t i = 0; i < r.size(); ++i)
-    for (std::size_t j = 0; j < r[i].size(); ++j)
-      M(i, j) = r[i][j];
-  return M;
-}
+using testsupport::rows;  // a matrix written row by row
 
 // Fraction-free (Bareiss) determinant.
 long long det(Matrix<int> M) {
@@ -164,6 +160,43 @@ TEST(LieType, SmithBasisOfD4AddsLastVectorToThird) {
   sum += raw[3];
   EXPECT_EQ(b[2], sum);
   EXPECT_EQ(b[3], raw[3]);
+}
+
+// The Smith normal form of each Cartan matrix: the invariant factors give
+// the center of the simply connected group, the adapted basis is unimodular
+// and d_j b_j lie in the root lattice.
+TEST(SmithNormalTest, CartanMatricesGiveTheCenters) {
+  struct CartanCase {
+    char type;
+    std::size_t rank;
+    std::vector<int> center;  // invariant factors other than 1
+  };
+  const std::vector<CartanCase> cases = {
+      {'A', 1, {2}},    {'A', 4, {5}},    {'A', 7, {8}},    {'B', 2, {2}},
+      {'B', 5, {2}},    {'C', 3, {2}},    {'C', 6, {2}},    {'D', 4, {2, 2}},
+      {'D', 6, {2, 2}}, {'D', 5, {4}},    {'D', 7, {4}},    {'E', 6, {3}},
+      {'E', 7, {2}},    {'E', 8, {}},     {'F', 4, {}},     {'G', 2, {}},
+  };
+  for (const CartanCase& c : cases) {
+    const Matrix<int> C = SimpleLieType(c.type, c.rank).Cartan_matrix();
+    EXPECT_EQ(std::llabs(testsupport::determinant(C)),
+              std::accumulate(c.center.begin(), c.center.end(), 1LL,
+                              [](long long a, int b) { return a * b; }))
+        << c.type << c.rank;
+    std::vector<int> invf;
+    std::vector<matrix::Vector<int> > b = matrix::standard_basis<int>(c.rank);
+    smithnormal::smithNormal(invf, b.begin(), C);
+    std::vector<int> expected(c.rank - c.center.size(), 1);
+    expected.insert(expected.end(), c.center.begin(), c.center.end());
+    EXPECT_EQ(invf, expected) << c.type << c.rank;
+    EXPECT_EQ(std::llabs(testsupport::determinant(Matrix<int>(b))), 1) << c.type << c.rank;
+    // d_j b_j lie in the root lattice spanned by the columns of C
+    for (std::size_t j = 0; j < c.rank; ++j) {
+      matrix::Vector<int> v = b[j];
+      v *= invf[j];
+      EXPECT_TRUE(testsupport::inLattice(C, v)) << c.type << c.rank << " vector " << j;
+    }
+  }
 }
 
 TEST(LieType, Involutions) {

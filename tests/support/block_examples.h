@@ -19,6 +19,7 @@
 #include "gkmod/kl.h"
 #include "gkmod/klsupport.h"
 #include "gkmod/wgraph.h"
+#include "structure/lietype.h"
 #include "structure/weyl.h"
 #include "utilities/matrix.h"
 
@@ -31,34 +32,9 @@ using blocks::BlockIndexPair;
 using blocks::UndefBlock;
 typedef descents::DescentStatus DS;
 
-// Cartan matrix of a simple type (Bourbaki numbering from 0).
-inline matrix::Matrix<int> cartanMatrix(char type, std::size_t n) {
-  matrix::Matrix<int> C(n, n, 0);
-  for (std::size_t i = 0; i < n; ++i)
-    C(i, i) = 2;
-  for (std::size_t i = 0; i + 1 < n; ++i)
-    C(i, i + 1) = C(i + 1, i) = -1;
-  switch (type) {
-    case 'B':
-      C(n - 2, n - 1) = -2;
-      break;
-    case 'C':
-      C(n - 1, n - 2) = -2;
-      break;
-    case 'D':
-      C(n - 2, n - 1) = C(n - 1, n - 2) = 0;
-      C(n - 3, n - 1) = C(n - 1, n - 3) = -1;
-      break;
-    case 'F':
-      C(1, 2) = -2;
-      break;
-    case 'G':
-      C(0, 1) = -3;
-      break;
-    default:
-      break;
-  }
-  return C;
+// The Cartan matrix of a simple type (Bourbaki numbering from 0).
+inline matrix::Matrix<int> cartanMatrix(char type, std::size_t rank) {
+  return lietype::SimpleLieType(type, rank).Cartan_matrix();
 }
 
 // The elements of W sorted by length (then by their mixed-radix number).
@@ -74,14 +50,14 @@ inline std::vector<weyl::WeylElt> weylElements(const weyl::WeylGroup& W) {
   return result;
 }
 
-// The block of the complex group of W: one element per w (in the order of
-// elements), rank 2n. Generator s < n acts by s.w, generator n + s by w.s;
+// The block of the complex group of W: one element per w (elements lists
+// all of W, in the order of the block), rank 2n. Generator s < n acts by s.w, generator n + s by w.s;
 // a generator is C- at w when it lowers the length, C+ otherwise. Its KLV
 // polynomials are the Kazhdan-Lusztig polynomials of W.
 inline BlockData weylBlock(const weyl::WeylGroup& W, const std::vector<weyl::WeylElt>& elements) {
   const std::size_t n = W.rank();
   const std::size_t N = elements.size();
-  std::map<unsigned long, BlockIndex> number;
+  std::vector<BlockIndex> number(N);  // by the mixed-radix number, below the order
   for (BlockIndex z = 0; z < N; ++z)
     number[W.toUlong(elements[z])] = z;
 

@@ -1,5 +1,6 @@
-// Helpers shared by the unit tests: integer matrices (submatrices, determinants,
-// adjugates, the index sets of minors).
+// Helpers shared by the unit tests: integer matrices (written row by row,
+// submatrices, determinants, adjugates, lattice membership, the index sets
+// of minors).
 #ifndef VOREL_TESTS_SUPPORT_MATRICES_H
 #define VOREL_TESTS_SUPPORT_MATRICES_H
 
@@ -10,6 +11,15 @@
 
 namespace vorel {
 namespace testsupport {
+
+// The matrix with the given rows (as many columns as the first row has).
+inline matrix::Matrix<int> rows(const std::vector<std::vector<int> >& r) {
+  matrix::Matrix<int> M(r.size(), r.empty() ? 0 : r[0].size());
+  for (std::size_t i = 0; i < r.size(); ++i)
+    for (std::size_t j = 0; j < r[i].size(); ++j)
+      M(i, j) = r[i][j];
+  return M;
+}
 
 // The square matrix M without the given row and column.
 inline matrix::Matrix<int> submatrix(const matrix::Matrix<int>& M, std::size_t row,
@@ -44,6 +54,19 @@ inline long long determinant(const matrix::Matrix<int>& M) {
 inline long long adjugateEntry(const matrix::Matrix<int>& M, std::size_t i, std::size_t j) {
   const long long value = determinant(submatrix(M, j, i));
   return (i + j) % 2 == 0 ? value : -value;
+}
+
+// Whether the integer vector v is an integer combination of the columns of
+// the square invertible matrix B.
+inline bool inLattice(const matrix::Matrix<int>& B, const matrix::Vector<int>& v) {
+  matrix::Matrix<int> inverse = B;
+  int d;
+  inverse.invert(d);
+  const matrix::Vector<int> w = inverse.apply(v);
+  for (int x : w)
+    if (x % d != 0)
+      return false;
+  return true;
 }
 
 // Appends to out all subsets of size k of from..n-1 that extend current, as

@@ -19,53 +19,6 @@ using matrix::Matrix;
 using matrix::Vector;
 typedef std::vector<Vector<int> > VectorList;
 
-// Entry (i, j) = <alpha_i, alpha_j^vee>, Bourbaki numbering from 0.
-Matrix<int> cartan(char type, std::size_t n) {
-  Matrix<int> C(n);
-  for (std::size_t i = 0; i < n; ++i)
-    C(i, i) = 2;
-  auto bond = [&C](std::size_t i, std::size_t j, int a, int b) {
-    C(i, j) = a;
-    C(j, i) = b;
-  };
-  switch (type) {
-    case 'A':
-      for (std::size_t i = 0; i + 1 < n; ++i)
-        bond(i, i + 1, -1, -1);
-      break;
-    case 'B':
-      for (std::size_t i = 0; i + 2 < n; ++i)
-        bond(i, i + 1, -1, -1);
-      bond(n - 2, n - 1, -2, -1);
-      break;
-    case 'C':
-      for (std::size_t i = 0; i + 2 < n; ++i)
-        bond(i, i + 1, -1, -1);
-      bond(n - 2, n - 1, -1, -2);
-      break;
-    case 'D':
-      for (std::size_t i = 0; i + 2 < n; ++i)
-        bond(i, i + 1, -1, -1);
-      bond(n - 3, n - 1, -1, -1);
-      break;
-    case 'E':
-      bond(0, 2, -1, -1);
-      bond(1, 3, -1, -1);
-      for (std::size_t i = 2; i + 1 < n; ++i)
-        bond(i, i + 1, -1, -1);
-      break;
-    case 'F':
-      bond(0, 1, -1, -1);
-      bond(1, 2, -2, -1);
-      bond(2, 3, -1, -1);
-      break;
-    case 'G':
-      bond(0, 1, -1, -3);
-      break;
-  }
-  return C;
-}
-
 using testsupport::determinant;  // by expansion along the first row
 
 using testsupport::subsets;  // the index sets of minors
@@ -99,53 +52,7 @@ std::vector<long long> invariantFactorsByMinors(const Matrix<int>& M) {
 
 Matrix<int> basisMatrix(const VectorList& b) { return Matrix<int>(b); }
 
-// Whether the integer vector v is an integer combination of the columns of
-// the square invertible matrix B.
-bool inLattice(const Matrix<int>& B, const Vector<int>& v) {
-  Matrix<int> inverse = B;
-  int d;
-  inverse.invert(d);
-  const Vector<int> w = inverse.apply(v);
-  for (int x : w)
-    if (x % d != 0)
-      return false;
-  return true;
-}
-
-struct CartanCase {
-  char type;
-  std::size_t rank;
-  std::vector<int> center;  // invariant factors other than 1
-};
-
-TEST(SmithNormalTest, CartanMatricesGiveTheCenters) {
-  const std::vector<CartanCase> cases = {
-      {'A', 1, {2}},    {'A', 4, {5}},    {'A', 7, {8}},    {'B', 2, {2}},
-      {'B', 5, {2}},    {'C', 3, {2}},    {'C', 6, {2}},    {'D', 4, {2, 2}},
-      {'D', 6, {2, 2}}, {'D', 5, {4}},    {'D', 7, {4}},    {'E', 6, {3}},
-      {'E', 7, {2}},    {'E', 8, {}},     {'F', 4, {}},     {'G', 2, {}},
-  };
-  for (const CartanCase& c : cases) {
-    const Matrix<int> C = cartan(c.type, c.rank);
-    EXPECT_EQ(std::llabs(determinant(C)),
-              std::accumulate(c.center.begin(), c.center.end(), 1LL,
-                              [](long long a, int b) { return a * b; }))
-        << c.type << c.rank;
-    std::vector<int> invf;
-    VectorList b = matrix::standard_basis<int>(c.rank);
-    smithnormal::smithNormal(invf, b.begin(), C);
-    std::vector<int> expected(c.rank - c.center.size(), 1);
-    expected.insert(expected.end(), c.center.begin(), c.center.end());
-    EXPECT_EQ(invf, expected) << c.type << c.rank;
-    EXPECT_EQ(std::llabs(determinant(basisMatrix(b))), 1) << c.type << c.rank;
-    // d_j b_j lie in the root lattice spanned by the columns of C
-    for (std::size_t j = 0; j < c.rank; ++j) {
-      Vector<int> v = b[j];
-      v *= invf[j];
-      EXPECT_TRUE(inLattice(C, v)) << c.type << c.rank << " vector " << j;
-    }
-  }
-}
+using testsupport::inLattice;  // through the scaled inverse
 
 TEST(SmithNormalTest, EdgeCases) {
   std::vector<int> invf;
