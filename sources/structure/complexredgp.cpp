@@ -66,6 +66,21 @@ void addTransition(std::vector<ComplexReductiveGroup::Transition>& list,
   list.push_back(t);
 }
 
+// Moves the positive root r to a simple root by simple reflections, each
+// through the first descent of the current root; the letters are appended
+// to word and applied in turn to a by based twisted conjugation in bG.
+// Returns the simple root reached.
+weyl::Generator conjugateToSimple(const rootdata::RootSystem& rs, const tits::BasedTitsGroup& bG,
+                                  rootdata::RootNbr r, tits::TitsElt& a, weyl::WeylWord& word) {
+  while (!rs.isSimpleRoot(r)) {
+    const weyl::Generator s = static_cast<weyl::Generator>(rs.firstDescent(r));
+    word.push_back(s);
+    bG.basedTwistedConjugate(a, s);
+    r = rs.simpleReflected(r, s);
+  }
+  return static_cast<weyl::Generator>(rs.simpleRootIndex(r));
+}
+
 }  // namespace
 
 void ComplexReductiveGroup::findTransitions(bool discover) {
@@ -89,17 +104,9 @@ void ComplexReductiveGroup::findCayleyTransforms(bool discover) {
         continue;
       const TorusBits v = bitvector::BitVector<16>(rs.root_expr(*it)).data();
 
-      // conjugate until the root is simple, recording the letters
       tits::TitsElt a(bG.titsGroup(), tw_i);
       weyl::WeylWord word;
-      rootdata::RootNbr r = *it;
-      while (not rs.isSimpleRoot(r)) {
-        const weyl::Generator s = static_cast<weyl::Generator>(rs.firstDescent(r));
-        word.push_back(s);
-        bG.basedTwistedConjugate(a, s);
-        r = rs.simpleReflected(r, s);
-      }
-      const weyl::Generator s = static_cast<weyl::Generator>(rs.simpleRootIndex(r));
+      const weyl::Generator s = conjugateToSimple(rs, bG, *it, a, word);
       const bool g = bG.simpleGrading(a, s);  // r noncompact at (0, tw_i)
 
       weyl::WeylElt tw = a.w();
@@ -152,17 +159,11 @@ void ComplexReductiveGroup::findInverseCayleyTransforms() {
       const TorusBits v = bitvector::BitVector<16>(rs.coroot_expr(*it)).data();
 
       tits::TitsElt a(dG.titsGroup(), dualInvolution);
-      weyl::WeylElt u = tw_j;
       weyl::WeylWord word;
-      rootdata::RootNbr r = *it;
-      while (not rs.isSimpleRoot(r)) {
-        const weyl::Generator s = static_cast<weyl::Generator>(rs.firstDescent(r));
-        word.push_back(s);
-        dG.basedTwistedConjugate(a, s);
-        twistedWeylGroup().twistedConjugate(u, s);
-        r = rs.simpleReflected(r, s);
-      }
-      const weyl::Generator s = static_cast<weyl::Generator>(rs.simpleRootIndex(r));
+      const weyl::Generator s = conjugateToSimple(rs, dG, *it, a, word);
+      weyl::WeylElt u = tw_j;
+      for (const weyl::Generator t : word)
+        twistedWeylGroup().twistedConjugate(u, t);
       const bool g = dG.simpleGrading(a, s);
 
       d_W.leftMult(u, s);
