@@ -126,8 +126,7 @@ void Block::addElements(const kgb::KGB& kgb, const kgb::KGB& dkgb,
   d_first.push_back(static_cast<BlockIndex>(size()));
 }
 
-void Block::fillCrossAndCayley(const kgb::KGB& kgb, const kgb::KGB& dkgb,
-                               progress::Meter& meter) {
+void Block::fillCrossAndCayley(const kgb::KGB& kgb, const kgb::KGB& dkgb, progress::Meter& meter) {
   const BlockIndex n = static_cast<BlockIndex>(size());
   d_cross.assign(d_rank, std::vector<BlockIndex>(n, 0));
   d_cayley.assign(d_rank, std::vector<BlockIndexPair>(n, BlockIndexPair(UndefBlock, UndefBlock)));

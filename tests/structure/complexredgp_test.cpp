@@ -78,7 +78,7 @@ TwistedInvolutions bruteForce(const ComplexReductiveGroup& G) {
     std::vector<WeylElt> stack(1, w);
     result.orbitOf[w] = orbit;
     result.orbitSize.push_back(1);
-    while (not stack.empty()) {
+    while (!stack.empty()) {
       const WeylElt x = stack.back();
       stack.pop_back();
       for (std::size_t s = 0; s < W.rank(); ++s) {
@@ -221,7 +221,7 @@ std::size_t dimensionOfK(const tits::BasedTitsGroup& bG, const tits::TitsElt& a,
                          const bitmap::BitMap& imaginary, std::size_t fixedRank) {
   std::size_t compact = 0;
   for (bitmap::BitMap::iterator r = imaginary.begin(); r(); ++r)
-    if (not bG.grading(a, *r))
+    if (!bG.grading(a, *r))
       ++compact;
   return fixedRank + compact + (imaginary.capacity() - imaginary.size()) / 2;
 }
@@ -290,7 +290,7 @@ TEST(ComplexGroupTest, RepresentativesGiveTheSameDimensionOfKOnEveryClass) {
             << "dual real form " << *h << " at class " << c;
       }
     }
-    if (not row.dimensions.empty()) {
+    if (!row.dimensions.empty()) {
       EXPECT_EQ(std::multiset<std::size_t>(dimension.begin(), dimension.end()), row.dimensions);
       EXPECT_EQ(std::multiset<std::size_t>(dualDimension.begin(), dualDimension.end()),
                 row.dualDimensions);
