@@ -45,6 +45,15 @@ DescentStatus descentStatus(const kgb::KGB& kgb, kgb::KGBIndex x, const kgb::KGB
   return result;
 }
 
+// The generator of W matching each generator of the dual Weyl group dW.
+weyl::WeylInterface correlation(const weyl::WeylGroup& W, const weyl::WeylGroup& dW,
+                                std::size_t rank) {
+  weyl::WeylInterface result;
+  for (std::size_t s = 0; s < rank; ++s)
+    result[s] = W.word(dW.generator(static_cast<weyl::Generator>(s)))[0];
+  return result;
+}
+
 }  // namespace
 
 Block::Block(const complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::size_t drf,
@@ -63,22 +72,24 @@ Block::Block(const complexredgp::ComplexReductiveGroup& G, std::size_t rf, std::
   fillSupports();
 }
 
+// The block is built in four steps: the two KGB sets, the tables sized to
+// the expected number of elements, the elements with their descent
+// statuses, then the cross actions and Cayley transforms between them.
 void Block::generate(const realredgp::RealReductiveGroup& G_R,
                      const realredgp::RealReductiveGroup& dG_R, bool select) {
   const bitmap::BitMap all;  // no class: the whole KGB set
   const kgb::KGB kgb(G_R, select ? common_Cartans(G_R, dG_R) : all);
   const kgb::KGB dkgb(dG_R, select ? common_Cartans(dG_R, G_R) : all);
-
-  // the generator of W matching each generator of the dual Weyl group
-  const weyl::WeylGroup& W = d_tW->weylGroup();
-  const weyl::WeylGroup& dW = dG_R.weylGroup();
-  weyl::WeylInterface correlation;
-  for (std::size_t s = 0; s < d_rank; ++s)
-    correlation[s] = W.word(dW.generator(static_cast<weyl::Generator>(s)))[0];
-
   d_xsize = kgb.size();
   d_ysize = dkgb.size();
-  const complexredgp::ComplexReductiveGroup& G = G_R.complexGroup();
+
+  const std::size_t expected = reserveTables(G_R.complexGroup());
+  progress::Meter meter("block elements", expected, 256);
+  addElements(kgb, dkgb, correlation(d_tW->weylGroup(), dG_R.weylGroup(), d_rank), meter);
+  fillCrossAndCayley(kgb, dkgb, meter);
+}
+
+std::size_t Block::reserveTables(const complexredgp::ComplexReductiveGroup& G) {
   bitmap::BitMap common = G.Cartan_set(d_realForm);
   common &= G.dual_Cartan_set(d_dualForm);
   const std::size_t expected = G.block_size(d_realForm, d_dualForm, common);
@@ -89,9 +100,12 @@ void Block::generate(const realredgp::RealReductiveGroup& G_R,
   d_cartan.reserve(expected);
   d_involution.reserve(expected);
   d_first.reserve(d_xsize + 1);
+  return expected;
+}
 
-  // one involution packet of kgb at a time, its dual packet looked up once
-  progress::Meter meter("block elements", expected, 256);
+// One involution packet of kgb at a time, its dual packet looked up once.
+void Block::addElements(const kgb::KGB& kgb, const kgb::KGB& dkgb,
+                        const weyl::WeylInterface& correlation, progress::Meter& meter) {
   for (kgb::KGBIndex x = 0; x < kgb.size();) {
     const weyl::WeylElt w = kgb.involution(x);
     const kgb::KGBIndex packetEnd = kgb.tauPacket(w).second;
@@ -110,7 +124,9 @@ void Block::generate(const realredgp::RealReductiveGroup& G_R,
     }
   }
   d_first.push_back(static_cast<BlockIndex>(size()));
+}
 
+void Block::fillCrossAndCayley(const kgb::KGB& kgb, const kgb::KGB& dkgb, progress::Meter& meter) {
   const BlockIndex n = static_cast<BlockIndex>(size());
   d_cross.assign(d_rank, std::vector<BlockIndex>(n, 0));
   d_cayley.assign(d_rank, std::vector<BlockIndexPair>(n, BlockIndexPair(UndefBlock, UndefBlock)));

@@ -24,6 +24,12 @@ class BruhatOrder;
 namespace complexredgp {
 class ComplexReductiveGroup;
 }
+namespace kgb {
+class KGB;
+}
+namespace progress {
+class Meter;
+}
 namespace realredgp {
 class RealReductiveGroup;
 }
@@ -186,6 +192,18 @@ class Block {
   // The elements and tables from the KGB sets of G_R and dG_R.
   void generate(const realredgp::RealReductiveGroup& G_R, const realredgp::RealReductiveGroup& dG_R,
                 bool select);
+  // Reserves the element tables for the block size that G predicts for the
+  // two forms, which it returns.
+  std::size_t reserveTables(const complexredgp::ComplexReductiveGroup& G);
+  // Appends the pairs (x, y) with matching involutions, numbered by x then
+  // y, with their lengths, Cartan classes, involutions and descent statuses,
+  // and the first element of each x; correlation gives the generator of W
+  // matching each dual generator.
+  void addElements(const kgb::KGB& kgb, const kgb::KGB& dkgb,
+                   const weyl::WeylInterface& correlation, progress::Meter& meter);
+  // The cross action and the Cayley pairs of every simple root at every
+  // element, from those of kgb and dkgb.
+  void fillCrossAndCayley(const kgb::KGB& kgb, const kgb::KGB& dkgb, progress::Meter& meter);
   void makeFirst();
   void fillSupports();
 };

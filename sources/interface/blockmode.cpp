@@ -329,33 +329,40 @@ void wgraph_f() {
   wgraph_io::printWGraph(file, wg);
 }
 
-// The help of the commands of the mode, in order of registration (a null
-// file: no help file).
-constexpr helpmode::HelpEntry blockHelp[] = {
-    {"smallkgb", nullptr, "prints part of the KGB data pertinent to one block"},
-    {"smalldualkgb", nullptr, "prints part of the dual KGB data pertinent to one block"},
-    {"block", "block.help", "prints all the representations in a block"},
-    {"smallblock", nullptr, "generates block using partial KGB and dual KGB data"},
-    {"dualblock", "dualblock.help", "prints a block for the dual group"},
-    {"smalldualblock", nullptr, "generates dual block using partial KGB and dual KGB data"},
-    {"dualmap", "dualmap.help", "prints the bijection from block to its dual block"},
-    {"blockd", "blockd.help", "prints all representations in the block, alternative format"},
-    {"blocku", "blocku.help", "prints the unitary representations in the block at rho"},
-    {"blockorder", "blockorder.help", "shows Hasse diagram of the Bruhat order on the blocks"},
-    {"blockwrite", "blockwrite.help", "writes the block information to disk"},
-    {"blockstabilizer", "blockstabilizer.help", "print the real Weyl group for the block"},
-    {"klbasis", "klbasis.help", "prints the KL basis for the Hecke module"},
-    {"kllist", "kllist.help", "prints the list of distinct KL polynomials"},
-    {"primkl", "primkl.help", "prints the KL polynomials for primitive pairs"},
-    {"klwrite", "klwrite.help", "writes the KL polynomials to disk"},
-    {"wcells", "wcells.help", "prints the Kazhdan-Lusztig cells for the block"},
-    {"wgraph", "wgraph.help", "prints the W-graph for the block"},
+// The commands of the mode, in order of registration; "type" and
+// "realform" replace the real mode's and take their help from the main mode.
+constexpr helpmode::CommandEntry blockCommands[] = {
+    {"type", type_f, nullptr, nullptr},
+    {"realform", realform_f, nullptr, nullptr},
+    {"smallkgb", smallkgb_f, nullptr, "prints part of the KGB data pertinent to one block"},
+    {"smalldualkgb", smalldualkgb_f, nullptr,
+     "prints part of the dual KGB data pertinent to one block"},
+    {"block", block_f, "block.help", "prints all the representations in a block"},
+    {"smallblock", smallblock_f, nullptr, "generates block using partial KGB and dual KGB data"},
+    {"dualblock", dualblock_f, "dualblock.help", "prints a block for the dual group"},
+    {"smalldualblock", smalldualblock_f, nullptr,
+     "generates dual block using partial KGB and dual KGB data"},
+    {"dualmap", dualmap_f, "dualmap.help", "prints the bijection from block to its dual block"},
+    {"blockd", blockd_f, "blockd.help",
+     "prints all representations in the block, alternative format"},
+    {"blocku", blocku_f, "blocku.help", "prints the unitary representations in the block at rho"},
+    {"blockorder", blockorder_f, "blockorder.help",
+     "shows Hasse diagram of the Bruhat order on the blocks"},
+    {"blockwrite", blockwrite_f, "blockwrite.help", "writes the block information to disk"},
+    {"blockstabilizer", blockstabilizer_f, "blockstabilizer.help",
+     "print the real Weyl group for the block"},
+    {"klbasis", klbasis_f, "klbasis.help", "prints the KL basis for the Hecke module"},
+    {"kllist", kllist_f, "kllist.help", "prints the list of distinct KL polynomials"},
+    {"primkl", primkl_f, "primkl.help", "prints the KL polynomials for primitive pairs"},
+    {"klwrite", klwrite_f, "klwrite.help", "writes the KL polynomials to disk"},
+    {"wcells", wcells_f, "wcells.help", "prints the Kazhdan-Lusztig cells for the block"},
+    {"wgraph", wgraph_f, "wgraph.help", "prints the W-graph for the block"},
 };
 
 }  // namespace
 
 void addBlockHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
-  helpmode::addHelp<blockHelp>(helpMode, tags);
+  helpmode::addHelp<blockCommands>(helpMode, tags);
 }
 
 commands::CommandMode& blockMode() {
@@ -363,26 +370,7 @@ commands::CommandMode& blockMode() {
                                     commands::defaultError);
   if (mode.empty()) {
     commands::addCommands(mode, realmode::realMode());
-    mode.add("type", type_f);
-    mode.add("realform", realform_f);
-    mode.add("smallkgb", smallkgb_f);
-    mode.add("smalldualkgb", smalldualkgb_f);
-    mode.add("block", block_f);
-    mode.add("smallblock", smallblock_f);
-    mode.add("dualblock", dualblock_f);
-    mode.add("smalldualblock", smalldualblock_f);
-    mode.add("dualmap", dualmap_f);
-    mode.add("blockd", blockd_f);
-    mode.add("blocku", blocku_f);
-    mode.add("blockorder", blockorder_f);
-    mode.add("blockwrite", blockwrite_f);
-    mode.add("blockstabilizer", blockstabilizer_f);
-    mode.add("klbasis", klbasis_f);
-    mode.add("kllist", kllist_f);
-    mode.add("primkl", primkl_f);
-    mode.add("klwrite", klwrite_f);
-    mode.add("wcells", wcells_f);
-    mode.add("wgraph", wgraph_f);
+    helpmode::addCommands(mode, blockCommands);
     special::addSpecialCommands(mode, BlockmodeTag());
   }
   return mode;

@@ -1,4 +1,5 @@
-// Help-mode entries of the empty mode commands.
+// Help-mode entries of the empty mode commands, registered from the mode's
+// command table (defined with it in emptymode.cpp).
 #ifndef VOREL_INTERFACE_EMPTYHELP_H
 #define VOREL_INTERFACE_EMPTYHELP_H
 

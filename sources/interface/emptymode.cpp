@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "interface/commands.h"
+#include "interface/emptyhelp.h"
 #include "interface/extract.h"
 #include "interface/helpmode.h"
 #include "interface/mainmode.h"
@@ -32,6 +33,20 @@ void type_f() {
   }
 }
 
+// The commands of the mode, in order of registration. "q" takes its tag
+// from the help mode's own "q", and "type" its help from the main mode's.
+constexpr helpmode::CommandEntry emptyCommands[] = {
+    {"", commands::relax_f, nullptr, nullptr},
+    {"help", help_f, "help.help", "enters help mode"},
+    {"q", q_f, nullptr, nullptr},
+    {"qq", commands::exitInteractive, "qq.help", "exits the program"},
+    {"type", type_f, nullptr, nullptr},
+    {"extract-graph", extract::extract_graph_f, nullptr,
+     "reads block and KL binary files and prints W-graph"},
+    {"extract-cells", extract::extract_cells_f, nullptr,
+     "reads block and KL binary files and prints W-cells"},
+};
+
 }  // namespace
 
 void printBanner() {
@@ -46,12 +61,7 @@ commands::CommandMode& emptyMode() {
   static commands::CommandMode mode("empty: ", printBanner, commands::relax_f,
                                     commands::defaultError);
   if (mode.empty()) {
-    mode.add("", commands::relax_f);
-    mode.add("help", help_f);
-    mode.add("q", q_f);
-    mode.add("qq", commands::exitInteractive);
-    mode.add("type", type_f);
-    extract::addExtractCommands(mode);
+    helpmode::addCommands(mode, emptyCommands);
     special::addSpecialCommands(mode, EmptymodeTag());
     test::addTestCommands(mode, EmptymodeTag());
   }
@@ -59,4 +69,12 @@ commands::CommandMode& emptyMode() {
 }
 
 }  // namespace emptymode
+
+namespace emptyhelp {
+
+void addEmptyHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
+  helpmode::addHelp<emptymode::emptyCommands>(helpMode, tags);
+}
+
+}  // namespace emptyhelp
 }  // namespace vorel

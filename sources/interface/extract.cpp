@@ -74,19 +74,14 @@ void extract(Print print) {
   print(out.stream(), wg);
 }
 
+}  // namespace
+
 void extract_graph_f() { extract(wgraph_io::printWGraph); }
 
 void extract_cells_f() {
   extract([](std::ostream& out, const wgraph::WGraph& wg) {
     wgraph_io::printWDecomposition(out, wgraph::DecomposedWGraph(wg));
   });
-}
-
-}  // namespace
-
-void addExtractCommands(commands::CommandMode& mode) {
-  mode.add("extract-graph", extract_graph_f);
-  mode.add("extract-cells", extract_cells_f);
 }
 
 }  // namespace extract

@@ -4,23 +4,23 @@
 #ifndef VOREL_INTERFACE_EXTRACT_H
 #define VOREL_INTERFACE_EXTRACT_H
 
-#include "interface/commands.h"
-
 namespace vorel {
 namespace extract {
 
-// Adds "extract-graph" and "extract-cells" to the mode's table. Each asks
-// for the block, matrix and polynomial files ("Give input file for ...",
-// again after "Failure opening file, try again."), then for the output
-// ("Name an output file (return for stdout, ? to abandon): "; a name that
-// designates one of the input files is refused and asked again), builds the
-// W-graph from the files (writing its statistics) and prints it, or its
-// cells. "?" abandons with error::InputError. A damaged or empty file, or
-// files given in the wrong order, throw std::runtime_error naming the file
-// and the reader's complaint before anything is printed; files that do not
-// belong together, found while the graph is built, name all three. A report
-// file that cannot be written completely is reported on standard error.
-void addExtractCommands(commands::CommandMode& mode);
+// The actions of "extract-graph" and "extract-cells", which the empty mode
+// registers. Each asks for the block, matrix and polynomial files ("Give
+// input file for ...", again after "Failure opening file, try again."),
+// then for the output ("Name an output file (return for stdout, ? to
+// abandon): "; a name that designates one of the input files is refused and
+// asked again), builds the W-graph from the files (writing its statistics)
+// and prints it, or its cells. "?" abandons with error::InputError. A
+// damaged or empty file, or files given in the wrong order, throw
+// std::runtime_error naming the file and the reader's complaint before
+// anything is printed; files that do not belong together, found while the
+// graph is built, name all three. A report file that cannot be written
+// completely is reported on standard error.
+void extract_graph_f();
+void extract_cells_f();
 
 }  // namespace extract
 }  // namespace vorel

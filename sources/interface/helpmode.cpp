@@ -21,12 +21,6 @@ namespace {
 
 commands::TagDict tagDict;
 
-const char* const q_tag = "exits the current mode";
-const char* const questionMark_tag =
-    "(in help mode only) lists the available commands";
-const char* const intro_tag =
-    "(in help mode only) prints a message for first time users";
-
 void helpEntry() {
   std::cerr << "enter \"?\" for a list of available commands; "
             << "\"q\" to exit help mode" << std::endl;
@@ -40,18 +34,23 @@ void questionMark_h() {
   std::cerr << std::endl;
 }
 
+// The help mode's own commands; their tags are their only help.
+constexpr CommandEntry helpCommands[] = {
+    {"q", commands::exitMode, nullptr, "exits the current mode"},
+    {"?", questionMark_h, nullptr, "(in help mode only) lists the available commands"},
+    {"intro", intro_h, nullptr, "(in help mode only) prints a message for first time users"},
+};
+
 }  // namespace
 
 commands::CommandMode& helpMode() {
   static commands::CommandMode mode("help: ", helpEntry, commands::relax_f,
                                     commands::defaultError);
   if (mode.empty()) {
-    mode.add("q", commands::exitMode);
-    commands::insertTag(tagDict, "q", q_tag);
-    mode.add("?", questionMark_h);
-    commands::insertTag(tagDict, "?", questionMark_tag);
-    mode.add("intro", intro_h);
-    commands::insertTag(tagDict, "intro", intro_tag);
+    for (const CommandEntry& entry : helpCommands) {
+      mode.add(entry.name, entry.action);
+      commands::insertTag(tagDict, entry.name, entry.tag);
+    }
 
     emptyhelp::addEmptyHelp(mode, tagDict);
     special::addSpecialHelp(mode, tagDict, emptymode::EmptymodeTag());
@@ -77,8 +76,10 @@ void intro_h() { io::printFile(std::cerr, "intro_mess", io::MESSAGE_DIR); }
 
 void printHelpFile(const char* file) { io::printFile(std::cerr, file, io::MESSAGE_DIR); }
 
-void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags, const HelpEntry& entry,
-                  void (*printer)()) {
+void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags,
+                  const CommandEntry& entry, void (*printer)()) {
+  if (entry.tag == nullptr)
+    return;
   helpMode.add(entry.name, entry.file == nullptr ? nohelp_h : printer);
   commands::insertTag(tags, entry.name, entry.tag);
 }

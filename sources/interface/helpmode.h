@@ -14,14 +14,27 @@
 namespace vorel {
 namespace helpmode {
 
-// The help of one command: its name, the help file that prints it (null
-// when there is none: the entry then prints with nohelp_h) and its one-line
-// tag.
-struct HelpEntry {
+// One command of a mode with its help: its name, the action the mode runs,
+// the help file that the help mode prints for it (null: the help mode
+// answers with nohelp_h) and its one-line tag (null: the command has no
+// help-mode entry of its own, as when it replaces the action of a command
+// whose help another mode registers). Each mode lists its commands once, in
+// one table of entries that both its own registration and its help
+// registration read.
+struct CommandEntry {
   const char* name;
+  void (*action)();
   const char* file;
   const char* tag;
 };
+
+// Adds the action of every entry of table to mode's table, in order (a name
+// already present gets the new action).
+template <std::size_t n>
+void addCommands(commands::CommandMode& mode, const CommandEntry (&table)[n]) {
+  for (const CommandEntry& entry : table)
+    mode.add(entry.name, entry.action);
+}
 
 // The help mode (prompt "help: "), built with its table and the tag
 // dictionary on the first call; no sub-modes and no empty command.
@@ -36,11 +49,11 @@ void intro_h();
 // Writes the help file `file` of the help directory on standard error.
 void printHelpFile(const char* file);
 
-// Adds to the help mode the printer of entry (printer, or nohelp_h when the
-// entry has no file) and inserts its tag into `tags` (a name's first tag
-// stays).
-void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags, const HelpEntry& entry,
-                  void (*printer)());
+// When entry has a tag: adds to the help mode the printer of entry (printer,
+// or nohelp_h when the entry has no file) and inserts its tag into `tags` (a
+// name's first tag stays). An entry without a tag adds nothing.
+void addHelpEntry(commands::CommandMode& helpMode, commands::TagDict& tags,
+                  const CommandEntry& entry, void (*printer)());
 
 namespace detail {
 
@@ -58,8 +71,8 @@ void addEntries(commands::CommandMode& helpMode, commands::TagDict& tags,
 
 }  // namespace detail
 
-// Registers every entry of `table` (an array of HelpEntry with static
-// storage) in order, as addHelpEntry does.
+// Registers the help of every entry of `table` (an array of CommandEntry
+// with static storage) in order, as addHelpEntry does.
 template <const auto& table>
 void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
   detail::addEntries<table>(helpMode, tags, std::make_index_sequence<std::size(table)>());

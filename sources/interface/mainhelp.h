@@ -1,4 +1,5 @@
-// Help-mode entries of the main mode commands.
+// Help-mode entries of the main mode commands, registered from the mode's
+// command table (defined with it in mainmode.cpp).
 #ifndef VOREL_INTERFACE_MAINHELP_H
 #define VOREL_INTERFACE_MAINHELP_H
 

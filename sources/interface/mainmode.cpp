@@ -8,6 +8,7 @@
 #include "interface/commands.h"
 #include "interface/emptymode.h"
 #include "interface/helpmode.h"
+#include "interface/mainhelp.h"
 #include "interface/realmode.h"
 #include "interface/special.h"
 #include "io/complexredgp_io.h"
@@ -152,6 +153,33 @@ void dualkgb_f() {
 
 void help_f() { commands::activate(helpmode::helpMode()); }
 
+// The commands of the mode, in order of registration; "type", "help" and
+// "q" replace the empty mode's. "help" and "q" take their help from the
+// empty mode and the help mode.
+constexpr helpmode::CommandEntry mainCommands[] = {
+    {"type", type_f, "type.help", "resets the group type"},
+    {"cmatrix", cmatrix_f, "cmatrix.help", "prints the Cartan matrix"},
+    {"rootdatum", rootdatum_f, "rootdatum.help", "outputs the root datum"},
+    {"roots", roots_f, "roots.help", "outputs the roots in the lattice basis"},
+    {"coroots", coroots_f, "coroots.help", "outputs the coroots in the lattice basis"},
+    {"simpleroots", simpleroots_f, "simpleroots.help",
+     "outputs the simple roots in the lattice basis"},
+    {"simplecoroots", simplecoroots_f, "simplecoroots.help",
+     "outputs the simple coroots in the lattice basis"},
+    {"posroots", posroots_f, "posroots.help", "outputs the positive roots in the lattice basis"},
+    {"poscoroots", poscoroots_f, "poscoroots.help",
+     "outputs the positive coroots in the lattice basis"},
+    {"realform", realform_f, "realform.help", "sets the real form for the group"},
+    {"showrealforms", showrealforms_f, "showrealforms.help",
+     "outputs the weak real forms for this complex group"},
+    {"showdualforms", showdualforms_f, "showdualforms.help",
+     "outputs the weak real forms for the dual group"},
+    {"blocksizes", blocksizes_f, "blocksizes.help", "outputs the matrix of blocksizes"},
+    {"dualkgb", dualkgb_f, "dualkgb.help", "prints the KGB data for a dual real form"},
+    {"help", help_f, nullptr, nullptr},
+    {"q", commands::exitMode, nullptr, nullptr},
+};
+
 }  // namespace
 
 commands::CommandMode& mainMode() {
@@ -159,22 +187,7 @@ commands::CommandMode& mainMode() {
                                     commands::defaultError);
   if (mode.empty()) {
     commands::addCommands(mode, emptymode::emptyMode());
-    mode.add("type", type_f);
-    mode.add("cmatrix", cmatrix_f);
-    mode.add("rootdatum", rootdatum_f);
-    mode.add("roots", roots_f);
-    mode.add("coroots", coroots_f);
-    mode.add("simpleroots", simpleroots_f);
-    mode.add("simplecoroots", simplecoroots_f);
-    mode.add("posroots", posroots_f);
-    mode.add("poscoroots", poscoroots_f);
-    mode.add("realform", realform_f);
-    mode.add("showrealforms", showrealforms_f);
-    mode.add("showdualforms", showdualforms_f);
-    mode.add("blocksizes", blocksizes_f);
-    mode.add("dualkgb", dualkgb_f);
-    mode.add("help", help_f);
-    mode.add("q", commands::exitMode);
+    helpmode::addCommands(mode, mainCommands);
     special::addSpecialCommands(mode, MainmodeTag());
     test::addTestCommands(mode, MainmodeTag());
   }
@@ -205,4 +218,12 @@ void changeComplexGroup(const char* unchanged, unsigned modesToLeave) {
 }
 
 }  // namespace mainmode
+
+namespace mainhelp {
+
+void addMainHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
+  helpmode::addHelp<mainmode::mainCommands>(helpMode, tags);
+}
+
+}  // namespace mainhelp
 }  // namespace vorel

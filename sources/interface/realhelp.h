@@ -1,4 +1,5 @@
-// Help-mode entries of the real mode commands.
+// Help-mode entries of the real mode commands, registered from the mode's
+// command table (defined with it in realmode.cpp).
 #ifndef VOREL_INTERFACE_REALHELP_H
 #define VOREL_INTERFACE_REALHELP_H
 

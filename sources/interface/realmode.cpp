@@ -7,7 +7,9 @@
 #include "gkmod/bruhat.h"
 #include "gkmod/kgb.h"
 #include "interface/commands.h"
+#include "interface/helpmode.h"
 #include "interface/mainmode.h"
+#include "interface/realhelp.h"
 #include "interface/special.h"
 #include "io/complexredgp_io.h"
 #include "io/files.h"
@@ -131,6 +133,21 @@ void kgborder_f() {
 // group is replaced, so nothing ever refers to a deleted group.
 void type_f() { mainmode::changeComplexGroup("complex group and real form not changed", 1); }
 
+// The commands of the mode, in order of registration; "realform" and "type"
+// replace the main mode's and take their help from it.
+constexpr helpmode::CommandEntry realCommands[] = {
+    {"components", components_f, "components.help", "describes component group of the real group"},
+    {"cartan", cartan_f, "cartan.help", "prints the conjugacy classes of Cartan subgroups"},
+    {"corder", corder_f, "corder.help", "shows Hasse diagram of ordering of Cartan classes"},
+    {"gradings", gradings_f, "gradings.help", "prints gradings of imaginary roots for real forms"},
+    {"realform", realform_f, nullptr, nullptr},
+    {"realweyl", realweyl_f, "realweyl.help", "outputs the structure of the real Weyl group"},
+    {"strongreal", strongreal_f, "strongreal.help", "outputs information about strong real forms"},
+    {"kgb", kgb_f, "kgb.help", "prints the orbits of K on G/B"},
+    {"kgborder", kgborder_f, "kgborder.help", "prints the Bruhat ordering on K\\G/B"},
+    {"type", type_f, nullptr, nullptr},
+};
+
 }  // namespace
 
 commands::CommandMode& realMode() {
@@ -138,16 +155,7 @@ commands::CommandMode& realMode() {
                                     commands::defaultError);
   if (mode.empty()) {
     commands::addCommands(mode, mainmode::mainMode());
-    mode.add("components", components_f);
-    mode.add("cartan", cartan_f);
-    mode.add("corder", corder_f);
-    mode.add("gradings", gradings_f);
-    mode.add("realform", realform_f);
-    mode.add("realweyl", realweyl_f);
-    mode.add("strongreal", strongreal_f);
-    mode.add("kgb", kgb_f);
-    mode.add("kgborder", kgborder_f);
-    mode.add("type", type_f);
+    helpmode::addCommands(mode, realCommands);
     special::addSpecialCommands(mode, RealmodeTag());
     test::addTestCommands(mode, RealmodeTag());
   }
@@ -181,4 +189,12 @@ unsigned long currentRawRealForm() { return state->group->realForm(); }
 const realredgp_io::Interface& currentRealInterface() { return *state->interface; }
 
 }  // namespace realmode
+
+namespace realhelp {
+
+void addRealHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
+  helpmode::addHelp<realmode::realCommands>(helpMode, tags);
+}
+
+}  // namespace realhelp
 }  // namespace vorel

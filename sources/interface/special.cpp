@@ -13,21 +13,21 @@ namespace special {
 
 namespace {
 
-constexpr helpmode::HelpEntry specialHelp[] = {
-    {"special", "special.help", "user-definable command"},
-};
-
 void special_f() { std::cout << "not defined for now" << std::endl; }
+
+constexpr helpmode::CommandEntry specialCommands[] = {
+    {"special", special_f, "special.help", "user-definable command"},
+};
 
 void addCommand(commands::CommandMode& mode, int modeNumber) {
   if (modeNumber == specialMode)
-    mode.add("special", special_f);
+    helpmode::addCommands(mode, specialCommands);
 }
 
 void addHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
              int modeNumber) {
   if (modeNumber == specialMode)
-    helpmode::addHelp<specialHelp>(helpMode, tags);
+    helpmode::addHelp<specialCommands>(helpMode, tags);
 }
 
 }  // namespace

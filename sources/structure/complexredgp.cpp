@@ -66,6 +66,21 @@ void addTransition(std::vector<ComplexReductiveGroup::Transition>& list,
   list.push_back(t);
 }
 
+// Moves the positive root r to a simple root by simple reflections, each
+// through the first descent of the current root; the letters are appended
+// to word and applied in turn to a by based twisted conjugation in bG.
+// Returns the simple root reached.
+weyl::Generator conjugateToSimple(const rootdata::RootSystem& rs, const tits::BasedTitsGroup& bG,
+                                  rootdata::RootNbr r, tits::TitsElt& a, weyl::WeylWord& word) {
+  while (!rs.isSimpleRoot(r)) {
+    const weyl::Generator s = static_cast<weyl::Generator>(rs.firstDescent(r));
+    word.push_back(s);
+    bG.basedTwistedConjugate(a, s);
+    r = rs.simpleReflected(r, s);
+  }
+  return static_cast<weyl::Generator>(rs.simpleRootIndex(r));
+}
+
 }  // namespace
 
 void ComplexReductiveGroup::findTransitions(bool discover) {
@@ -85,21 +100,13 @@ void ComplexReductiveGroup::findCayleyTransforms(bool discover) {
     const cartanclass::InvolutionData id(*this, tw_i);
     const bitmap::BitMap& imaginary = id.imaginary_roots();
     for (bitmap::BitMap::iterator it = imaginary.pos(rs.numPosRoots()); it(); ++it) {
-      if (not imaginary.isMember(*it))
+      if (!imaginary.isMember(*it))
         continue;
       const TorusBits v = bitvector::BitVector<16>(rs.root_expr(*it)).data();
 
-      // conjugate until the root is simple, recording the letters
       tits::TitsElt a(bG.titsGroup(), tw_i);
       weyl::WeylWord word;
-      rootdata::RootNbr r = *it;
-      while (not rs.isSimpleRoot(r)) {
-        const weyl::Generator s = static_cast<weyl::Generator>(rs.firstDescent(r));
-        word.push_back(s);
-        bG.basedTwistedConjugate(a, s);
-        r = rs.simpleReflected(r, s);
-      }
-      const weyl::Generator s = static_cast<weyl::Generator>(rs.simpleRootIndex(r));
+      const weyl::Generator s = conjugateToSimple(rs, bG, *it, a, word);
       const bool g = bG.simpleGrading(a, s);  // r noncompact at (0, tw_i)
 
       weyl::WeylElt tw = a.w();
@@ -111,7 +118,7 @@ void ComplexReductiveGroup::findCayleyTransforms(bool discover) {
       if (found != d_classOf.end()) {
         k = found->second;
       } else {
-        if (not discover)
+        if (!discover)
           throw std::logic_error("Cayley transform leads to no Cartan class");
         k = d_Cartan.size();
         d_Cartan.push_back(C_info(tw));
@@ -119,7 +126,7 @@ void ComplexReductiveGroup::findCayleyTransforms(bool discover) {
       }
       if (k <= i)
         throw std::logic_error("Cayley transform leads to a Cartan class that is not higher");
-      if (discover and (d_Cartan[k].below.empty() or d_Cartan[k].below.back() != i))
+      if (discover && (d_Cartan[k].below.empty() || d_Cartan[k].below.back() != i))
         d_Cartan[k].below.push_back(i);
       addTransition(d_Cartan[i].up, d_Cartan[i].letters, k, v, word, word2, s, g);
     }
@@ -147,22 +154,16 @@ void ComplexReductiveGroup::findInverseCayleyTransforms() {
     const cartanclass::InvolutionData id(*this, tw_j);
     const bitmap::BitMap& real = id.real_roots();
     for (bitmap::BitMap::iterator it = real.pos(rs.numPosRoots()); it(); ++it) {
-      if (not real.isMember(*it))
+      if (!real.isMember(*it))
         continue;
       const TorusBits v = bitvector::BitVector<16>(rs.coroot_expr(*it)).data();
 
       tits::TitsElt a(dG.titsGroup(), dualInvolution);
-      weyl::WeylElt u = tw_j;
       weyl::WeylWord word;
-      rootdata::RootNbr r = *it;
-      while (not rs.isSimpleRoot(r)) {
-        const weyl::Generator s = static_cast<weyl::Generator>(rs.firstDescent(r));
-        word.push_back(s);
-        dG.basedTwistedConjugate(a, s);
-        twistedWeylGroup().twistedConjugate(u, s);
-        r = rs.simpleReflected(r, s);
-      }
-      const weyl::Generator s = static_cast<weyl::Generator>(rs.simpleRootIndex(r));
+      const weyl::Generator s = conjugateToSimple(rs, dG, *it, a, word);
+      weyl::WeylElt u = tw_j;
+      for (const weyl::Generator t : word)
+        twistedWeylGroup().twistedConjugate(u, t);
       const bool g = dG.simpleGrading(a, s);
 
       d_W.leftMult(u, s);
@@ -170,10 +171,9 @@ void ComplexReductiveGroup::findInverseCayleyTransforms() {
 
       // an inverse Cayley transform leads to a lower class
       const std::map<weyl::WeylElt, CartanNbr>::const_iterator found = d_classOf.find(u);
-      if (found == d_classOf.end() or found->second >= j)
+      if (found == d_classOf.end() || found->second >= j)
         throw std::logic_error("inverse Cayley transform leads to no lower Cartan class");
-      addTransition(d_Cartan[j].down, d_Cartan[j].letters, found->second, v, word, word2, s,
-                    g);
+      addTransition(d_Cartan[j].down, d_Cartan[j].letters, found->second, v, word, word2, s, g);
     }
   }
 }
@@ -231,7 +231,7 @@ void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region
     bitmap::BitMap().swap(attached[i]);
     std::sort(here.begin(), here.end(),
               [](const FormPart& x, const FormPart& y) { return x.form < y.form; });
-    if (not visit(i, here))
+    if (!visit(i, here))
       return;
 
     const C_info& info = d_Cartan[i];
@@ -239,7 +239,7 @@ void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region
     if (dual)
       d_W.mult(x, d_W.longest());
     for (const Transition& t : dual ? info.down : info.up) {
-      if (not region.empty() and not region[t.target])
+      if (!region.empty() && !region[t.target])
         continue;
       const std::vector<weyl::Generator>::const_iterator w = info.letters.begin() + t.letters;
       const weyl::WeylWord word(w, w + t.length);
@@ -251,7 +251,7 @@ void ComplexReductiveGroup::propagate(bool dual, const std::vector<bool>& region
         if (t.noncompact == oddPairing(bits, t.root))
           continue;  // compact at the root
         if (one) {
-          if (not there.empty())
+          if (!there.empty())
             continue;  // already attached
         } else {
           if (seen.capacity() == 0)
@@ -312,7 +312,7 @@ TorusBits ComplexReductiveGroup::onePart(CartanNbr c, RealFormNbr rf, bool dual)
     }
     return dual ? i > c : i < c;
   });
-  if (not found)
+  if (!found)
     throw std::logic_error("real form not carried by the Cartan class");
   return result;
 }
@@ -372,7 +372,7 @@ CartanNbr ComplexReductiveGroup::mostSplit(RealFormNbr rf) const {
 }
 
 const poset::Poset& ComplexReductiveGroup::CartanOrder() const {
-  if (not d_haveOrder) {
+  if (!d_haveOrder) {
     poset::HasseDiagram predecessors(d_Cartan.size());
     for (CartanNbr c = 0; c < d_Cartan.size(); ++c)
       predecessors[c].assign(d_Cartan[c].below.begin(), d_Cartan[c].below.end());
@@ -413,11 +413,11 @@ weyl::WeylElt ComplexReductiveGroup::canonicalize(weyl::WeylElt& tw, GeneratorSe
       const int real = d_rootDatum.scalarProduct(rhoReal, d_rootDatum.simpleRootNumber(*it));
       if (real < 0)
         break;
-      if (real == 0 and
+      if (real == 0 &&
           d_rootDatum.scalarProduct(rhoImaginary, d_rootDatum.simpleRootNumber(*it)) < 0)
         break;
     }
-    if (not it())
+    if (!it())
       break;
     const weyl::Generator s = static_cast<weyl::Generator>(*it);
     d_rootDatum.simpleReflect(rhoReal, s);
@@ -429,7 +429,7 @@ weyl::WeylElt ComplexReductiveGroup::canonicalize(weyl::WeylElt& tw, GeneratorSe
   // keep the generators orthogonal to both sums
   for (bitset::BitSet<16>::iterator it = gens.begin(); it(); ++it) {
     const rootdata::RootNbr alpha = d_rootDatum.simpleRootNumber(*it);
-    if (d_rootDatum.scalarProduct(rhoReal, alpha) > 0 or
+    if (d_rootDatum.scalarProduct(rhoReal, alpha) > 0 ||
         d_rootDatum.scalarProduct(rhoImaginary, alpha) > 0)
       gens.reset(*it);
   }
@@ -442,10 +442,10 @@ weyl::WeylElt ComplexReductiveGroup::canonicalize(weyl::WeylElt& tw, GeneratorSe
       rootdata::RootNbr image = d_rootTwist[d_rootDatum.simpleRootNumber(*it)];
       for (std::size_t l = word.size(); l-- > 0;)
         image = d_rootDatum.simpleReflected(image, word[l]);
-      if (not d_rootDatum.isPositiveRoot(image))
+      if (!d_rootDatum.isPositiveRoot(image))
         break;
     }
-    if (not it())
+    if (!it())
       break;
     const weyl::Generator s = static_cast<weyl::Generator>(*it);
     tW.twistedConjugate(tw, s);
@@ -476,7 +476,7 @@ weyl::WeylInterface make_twist(const rootdata::RootDatum& rd, const matrix::Matr
   for (std::size_t i = 0; i < rd.semisimpleRank(); ++i) {
     const matrix::Vector<int> image = theta.apply(rd.simpleRoot(i));
     std::size_t j = 0;
-    while (j < rd.semisimpleRank() and rd.simpleRoot(j) != image)
+    while (j < rd.semisimpleRank() && rd.simpleRoot(j) != image)
       ++j;
     if (j == rd.semisimpleRank())
       throw std::logic_error("twist: the involution maps a simple root to no simple root");

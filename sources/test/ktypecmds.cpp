@@ -11,6 +11,7 @@
 
 #include "gkmod/kgb.h"
 #include "gkmod/standardrepk.h"
+#include "interface/helpmode.h"
 #include "interface/realmode.h"
 #include "io/stream_operators.h"
 #include "io/interactive.h"
@@ -273,6 +274,21 @@ void examine_f() {
             << std::endl;
 }
 
+// The commands, in order of registration (a null file: no help file).
+constexpr helpmode::CommandEntry ktypeCommands[] = {
+    {"test", test_f, "test.help", "gives information about a representation"},
+    {"sub_KGB", sub_KGB_f, nullptr, "computes subset of KGB data used in Ktypeform"},
+    {"KGB", KGB_f, "KGB_.help", "computes KGB data (more information than the kgb command)"},
+    {"trivial", trivial_f, nullptr, "tries to compute Ktypeform for trivial representation"},
+    {"Ktypeform", Ktypeform_f, "Ktypeform.help", "computes formula for a K-type"},
+    {"Ktypemat", Ktypemat_f, "Ktypemat.help",
+     "computes matrix relating K-types and standard modules"},
+    {"mod_lattice", mod_lattice_f, "mod_lattice.help",
+     "gives a basis of quotient of character lattice"},
+    {"branch", branch_f, "branch.help", "computes restriction of representation to K"},
+    {"examine", examine_f, nullptr, "tests if kgb and KGB commands generate identical numberings"},
+};
+
 }  // namespace
 
 standardrepk::combination trivial(KhatContext& khc) {
@@ -306,15 +322,11 @@ bool examine(const realredgp::RealReductiveGroup& G_R) {
 }
 
 void addKtypeCommands(commands::CommandMode& mode) {
-  mode.add("test", test_f);
-  mode.add("KGB", KGB_f);
-  mode.add("sub_KGB", sub_KGB_f);
-  mode.add("trivial", trivial_f);
-  mode.add("Ktypeform", Ktypeform_f);
-  mode.add("Ktypemat", Ktypemat_f);
-  mode.add("mod_lattice", mod_lattice_f);
-  mode.add("branch", branch_f);
-  mode.add("examine", examine_f);
+  helpmode::addCommands(mode, ktypeCommands);
+}
+
+void addKtypeHelp(commands::CommandMode& helpMode, commands::TagDict& tags) {
+  helpmode::addHelp<ktypeCommands>(helpMode, tags);
 }
 
 }  // namespace test

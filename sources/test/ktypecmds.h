@@ -1,5 +1,5 @@
-// The K-type and KGB test commands of the real mode: "test", "KGB",
-// "sub_KGB", "trivial", "Ktypeform", "Ktypemat", "mod_lattice", "branch"
+// The K-type and KGB test commands of the real mode: "test", "sub_KGB",
+// "KGB", "trivial", "Ktypeform", "Ktypemat", "mod_lattice", "branch"
 // and "examine".
 #ifndef VOREL_TEST_KTYPECMDS_H
 #define VOREL_TEST_KTYPECMDS_H
@@ -16,6 +16,10 @@ namespace test {
 
 // Adds the nine commands to mode's table, in the order listed above.
 void addKtypeCommands(commands::CommandMode& mode);
+
+// Adds to the help mode a printer for each of the nine commands and inserts
+// its one-line tag into `tags`, in the same order.
+void addKtypeHelp(commands::CommandMode& helpMode, commands::TagDict& tags);
 
 // The trivial representation restricted to K, as a combination of final
 // modules of khc: the sum over the KGB elements x of khc of

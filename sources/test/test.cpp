@@ -24,34 +24,6 @@ namespace test {
 
 namespace {
 
-// The help of the test commands of each mode, in order of registration (a
-// null file: no help file).
-constexpr helpmode::HelpEntry emptyHelp[] = {
-    {"testrun", nullptr, "iterates over root data of given rank, calling examine"},
-};
-
-constexpr helpmode::HelpEntry mainHelp[] = {
-    {"roots_rootbasis", "roots_rootbasis.help", "outputs the roots in the simple rootbasis"},
-    {"posroots_rootbasis", "posroots_rootbasis.help",
-     "outputs the positive roots in the simple root basis"},
-    {"coroots_rootbasis", "coroots_rootbasis.help",
-     "outputs the coroots in the simple coroot basis"},
-    {"poscoroots_rootbasis", "poscoroots_rootbasis.help",
-     "outputs the positive coroots in the simple coroot basis"},
-};
-
-constexpr helpmode::HelpEntry realHelp[] = {
-    {"test", "test.help", "gives information about a representation"},
-    {"sub_KGB", nullptr, "computes subset of KGB data used in Ktypeform"},
-    {"KGB", "KGB_.help", "computes KGB data (more information than the kgb command)"},
-    {"trivial", nullptr, "tries to compute Ktypeform for trivial representation"},
-    {"Ktypeform", "Ktypeform.help", "computes formula for a K-type"},
-    {"Ktypemat", "Ktypemat.help", "computes matrix relating K-types and standard modules"},
-    {"mod_lattice", "mod_lattice.help", "gives a basis of quotient of character lattice"},
-    {"branch", "branch.help", "computes restriction of representation to K"},
-    {"examine", nullptr, "tests if kgb and KGB commands generate identical numberings"},
-};
-
 // The root-basis listings of the main mode and the test run of the empty
 // mode.
 
@@ -120,17 +92,31 @@ void testrun_f() {
   }
 }
 
+// The test commands of the empty and main modes, in order of registration
+// (a null file: no help file).
+constexpr helpmode::CommandEntry emptyCommands[] = {
+    {"testrun", testrun_f, nullptr, "iterates over root data of given rank, calling examine"},
+};
+
+constexpr helpmode::CommandEntry mainCommands[] = {
+    {"roots_rootbasis", roots_rootbasis_f, "roots_rootbasis.help",
+     "outputs the roots in the simple rootbasis"},
+    {"posroots_rootbasis", posroots_rootbasis_f, "posroots_rootbasis.help",
+     "outputs the positive roots in the simple root basis"},
+    {"coroots_rootbasis", coroots_rootbasis_f, "coroots_rootbasis.help",
+     "outputs the coroots in the simple coroot basis"},
+    {"poscoroots_rootbasis", poscoroots_rootbasis_f, "poscoroots_rootbasis.help",
+     "outputs the positive coroots in the simple coroot basis"},
+};
+
 }  // namespace
 
 void addTestCommands(commands::CommandMode& mode, emptymode::EmptymodeTag) {
-  mode.add("testrun", testrun_f);
+  helpmode::addCommands(mode, emptyCommands);
 }
 
 void addTestCommands(commands::CommandMode& mode, mainmode::MainmodeTag) {
-  mode.add("roots_rootbasis", roots_rootbasis_f);
-  mode.add("posroots_rootbasis", posroots_rootbasis_f);
-  mode.add("coroots_rootbasis", coroots_rootbasis_f);
-  mode.add("poscoroots_rootbasis", poscoroots_rootbasis_f);
+  helpmode::addCommands(mode, mainCommands);
 }
 
 void addTestCommands(commands::CommandMode& mode, realmode::RealmodeTag) {
@@ -139,17 +125,17 @@ void addTestCommands(commands::CommandMode& mode, realmode::RealmodeTag) {
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
                  emptymode::EmptymodeTag) {
-  helpmode::addHelp<emptyHelp>(helpMode, tags);
+  helpmode::addHelp<emptyCommands>(helpMode, tags);
 }
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
                  mainmode::MainmodeTag) {
-  helpmode::addHelp<mainHelp>(helpMode, tags);
+  helpmode::addHelp<mainCommands>(helpMode, tags);
 }
 
 void addTestHelp(commands::CommandMode& helpMode, commands::TagDict& tags,
                  realmode::RealmodeTag) {
-  helpmode::addHelp<realHelp>(helpMode, tags);
+  addKtypeHelp(helpMode, tags);
 }
 
 void addTestHelp(commands::CommandMode&, commands::TagDict&,

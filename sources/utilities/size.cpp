@@ -1,5 +1,6 @@
 #include "utilities/size.h"
 
+#include "utilities/arithmetic.h"
 #include "utilities/error.h"
 
 namespace vorel {
@@ -49,20 +50,7 @@ SizeType::SizeType(unsigned long n) {
 }
 
 unsigned long SizeType::piece(std::size_t i) const {
-  const unsigned long p = prime(i);
-  const unsigned int e = static_cast<unsigned char>(d_exponent[i]);
-  if (e == 0)
-    return 1;
-  unsigned int bit = 1u << 7;
-  while ((e & bit) == 0)
-    bit >>= 1;
-  unsigned long result = p;
-  for (bit >>= 1; bit != 0; bit >>= 1) {
-    result *= result;
-    if (e & bit)
-      result *= p;
-  }
-  return result;
+  return arithmetic::power(prime(i), static_cast<unsigned char>(d_exponent[i]));
 }
 
 SizeType factorial(unsigned long n) {
@@ -71,37 +59,6 @@ SizeType factorial(unsigned long n) {
     result *= SizeType(k);
   return result;
 }
-
-// A prime sieve up to a given bound, holding at most PrimesMax primes. It is
-// not used: prime() keeps its own table.
-namespace {
-
-class PrimeHelper {
-  unsigned long d_prime[PrimesMax];
-  std::size_t d_count;
-
- public:
-  explicit PrimeHelper(unsigned long bound) : d_count(0) {
-    for (unsigned long candidate = 2; candidate <= bound; ++candidate) {
-      bool isPrime = true;
-      for (std::size_t j = 0; j < d_count && d_prime[j] * d_prime[j] <= candidate; ++j)
-        if (candidate % d_prime[j] == 0) {
-          isPrime = false;
-          break;
-        }
-      if (!isPrime)
-        continue;
-      if (d_count == PrimesMax)
-        error::FatalError()("error: value of PRIMES_MAX is too small");
-      d_prime[d_count++] = candidate;
-    }
-  }
-
-  std::size_t count() const { return d_count; }
-  unsigned long operator[](std::size_t i) const { return d_prime[i]; }
-};
-
-}  // namespace
 
 }  // namespace size
 }  // namespace vorel
