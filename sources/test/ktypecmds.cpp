@@ -136,7 +136,7 @@ void Ktypeform_f() {
   withContext([](KhatContext& khc) {
     const StandardRepK rep = interactive::get_standardrep(khc);
     std::size_t w = 0;
-    if (not khc.isFinal(rep, w)) {
+    if (!khc.isFinal(rep, w)) {
       notMessage(khc, rep, "final", witnessCoroot(khc, rep, w, false));
       return;
     }
@@ -163,11 +163,11 @@ void Ktypeform_f() {
 bool finalModuleAndBound(KhatContext& khc, standardrepk::seq_no& n, standardrepk::level& b) {
   const StandardRepK rep = interactive::get_standardrep(khc);
   std::size_t w = 0;
-  if (not khc.isStandard(rep, w)) {
+  if (!khc.isStandard(rep, w)) {
     notMessage(khc, rep, "standard", witnessCoroot(khc, rep, w, true));
     return false;
   }
-  if (not khc.isFinal(rep, w)) {
+  if (!khc.isFinal(rep, w)) {
     notMessage(khc, rep, "final", witnessCoroot(khc, rep, w, false));
     return false;
   }
@@ -238,7 +238,7 @@ void mod_lattice_f() {
   standardrepk::smithOfThetaMinusOne(G.cartan(c).involution(), b, invf);
   const std::size_t d = invf.size();
   std::size_t i = 0;
-  while (i < d and invf[i] == 1)
+  while (i < d && invf[i] == 1)
     ++i;
   std::cout << "At Cartan class " << c;
   if (d == 0) {
@@ -313,7 +313,7 @@ bool examine(const realredgp::RealReductiveGroup& G_R) {
     return false;
   for (kgb::KGBIndex i = 0; i < full.size(); ++i) {
     for (std::size_t k = 0; k < full.rank(); ++k)
-      if (full.cross(k, i) != partial->cross(k, i) or full.cayley(k, i) != partial->cayley(k, i))
+      if (full.cross(k, i) != partial->cross(k, i) || full.cayley(k, i) != partial->cayley(k, i))
         return false;
     if (full.info(i).status != partial->info(i).status)
       return false;
