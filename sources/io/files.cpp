@@ -93,6 +93,15 @@ std::string newTemporary(const fs::path& target, mode_t mode) {
   return pattern;
 }
 
+// Whether name designates the file the program's standard output goes to.
+bool isStandardOutput(const std::string& given) {
+  fs::path name = given;
+  struct stat status, output;
+  return followLinks(name) && ::stat(name.c_str(), &status) == 0 &&
+         ::fstat(STDOUT_FILENO, &output) == 0 && status.st_dev == output.st_dev &&
+         status.st_ino == output.st_ino;
+}
+
 }  // namespace
 
 ReplacementFile::~ReplacementFile() { discard(); }
@@ -102,14 +111,15 @@ bool ReplacementFile::open(const std::string& name) {
   fs::path target = name;
   if (!followLinks(target))
     return false;
-  const std::ios_base::openmode mode =
-      std::ios_base::out | std::ios_base::binary | std::ios_base::trunc;
   struct stat status;
   const bool exists = ::stat(target.c_str(), &status) == 0;
   if (!exists && errno != ENOENT)
     return false;  // a loop in the directories, or a path through a file
-  bool inPlace = exists && (!S_ISREG(status.st_mode) || underProc(target) ||
-                            isStandardStream(status));
+  // what the program has written on a standard stream is kept
+  const bool standard = exists && isStandardStream(status);
+  const std::ios_base::openmode mode = std::ios_base::out | std::ios_base::binary |
+                                       (standard ? std::ios_base::app : std::ios_base::trunc);
+  bool inPlace = exists && (!S_ISREG(status.st_mode) || underProc(target) || standard);
   if (!inPlace) {
     if (exists) {  // the new file must not replace one that cannot be written
       const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
@@ -213,6 +223,8 @@ void OutputFile::ask(const std::vector<std::string>& inputs) {
       std::cerr << "The output file must differ from the input files, try again." << std::endl;
       continue;
     }
+    if (isStandardOutput(name))
+      return;  // written in turn with the program's other output
     if (d_file.open(name)) {
       d_stream = &d_file.stream();
       d_name = name;

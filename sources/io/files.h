@@ -20,8 +20,9 @@ namespace ioutils {
 // (the file they lead to is the one replaced, with its permissions); a
 // loop of links is refused. A target that exists and is not a regular file
 // (a device such as /dev/null), lies under /proc (/dev/stdout leads there)
-// or is the program's standard output or error is written in place, and
-// so is an existing writable file whose directory takes no new file.
+// or is the program's standard output or error (then appended to) is
+// written in place, and so is an existing writable file whose directory
+// takes no new file.
 class ReplacementFile {
   std::ofstream d_stream;
   std::string d_target;     // the file replaced, links followed
@@ -60,7 +61,9 @@ bool sameFile(const std::string& a, const std::string& b);
 
 // The output stream of a report. The constructor asks "Name an output file
 // (return for stdout, ? to abandon): "; an empty answer gives standard
-// output, a name a ReplacementFile for it (nothing is truncated yet). A
+// output, and so does a name of the file standard output goes to (such as
+// /dev/stdout); another name gives a ReplacementFile for it (nothing is
+// truncated yet). A
 // name that cannot be written writes "Failed to open file for writing, try
 // again." on standard error and asks again. Throws error::InputError when
 // the answer begins with "?" or standard input has ended (no file is
