@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "utilities/error.h"
 #include "../support/console.h"
 
 namespace vorel {
@@ -208,8 +207,7 @@ TEST(ReplacementFile, KeepsPermissionsAndTakesTheLongestNames) {
   const fs::path dir = freshDirectory("long");
   const fs::path target = dir / std::string(255, 'n');  // the usual limit of a name
   put(target, "old");
-  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   {
     ioutils::ReplacementFile f;
     ASSERT_TRUE(f.open(target.string()));
@@ -229,9 +227,8 @@ TEST(ReplacementFile, KeepsPermissionsAndTakesTheLongestNames) {
     EXPECT_TRUE(f.commit());
   }
   ::umask(mask);
-  EXPECT_EQ(fs::status(fresh).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                fs::perms::others_read);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(ReplacementFile, RefusesALinkLoop) {
@@ -279,13 +276,13 @@ TEST(SameFile, ComparesFilesNotNames) {
     const char* b;
     bool same;
   } cases[] = {
-      {"m", "dirlnk/m", true},       {"m", "hard", true},
-      {"m", "soft", true},           {"m", "d/../m", true},
-      {"new", "dirlnk/new", true},   {"new", "./dirlnk/./new", true},
-      {"d/new", "dangling", true},   {"d/new", "s/../new", true},
-      {"m", "s/../m", false},        {"m", "new", false},
-      {"new", "d/new", false},       {"new", "other", false},
-      {"loop", "loop", false},       {"missing/x", "missing/x", false},
+      {"m", "dirlnk/m", true},     {"m", "hard", true},
+      {"m", "soft", true},         {"m", "d/../m", true},
+      {"new", "dirlnk/new", true}, {"new", "./dirlnk/./new", true},
+      {"d/new", "dangling", true}, {"d/new", "s/../new", true},
+      {"m", "s/../m", false},      {"m", "new", false},
+      {"new", "d/new", false},     {"new", "other", false},
+      {"loop", "loop", false},     {"missing/x", "missing/x", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ioutils::sameFile(at(c.a), at(c.b)), c.same) << c.a << " " << c.b;
