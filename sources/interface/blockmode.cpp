@@ -1,6 +1,5 @@
 #include "interface/blockmode.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -87,21 +86,11 @@ void printCartanSet(std::ostream& strm, const bitmap::BitMap& set) {
   strm << "}" << std::endl;
 }
 
-// Whether two file names designate the same file: the same existing file,
-// or the same path once made absolute.
-bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error))
-    return std::filesystem::equivalent(a, b, error);
-  return std::filesystem::absolute(a, error).lexically_normal() ==
-         std::filesystem::absolute(b, error).lexically_normal();
-}
-
 // The binary-file questions of "blockwrite" and "klwrite": asks prompt
 // until a new file can be prepared beside the named one (ioutils::
 // ReplacementFile, nothing is truncated yet) and returns true; false for an
-// empty answer. A name that designates one of the files in avoid is refused
-// before anything is created.
+// empty answer. A name that designates one of the files in avoid (by any of
+// its names) is refused before anything is created.
 bool openBinaryFile(ioutils::ReplacementFile& f, const std::string& prompt,
                     const std::vector<std::string>& avoid) {
   while (true) {
@@ -110,7 +99,7 @@ bool openBinaryFile(ioutils::ReplacementFile& f, const std::string& prompt,
       return false;
     bool same = false;
     for (const std::string& other : avoid)
-      same = same || sameFile(name, other);
+      same = same || ioutils::sameFile(name, other);
     if (same) {
       std::cerr << "The polynomial file must differ from the matrix file, try again."
                 << std::endl;

@@ -1,6 +1,7 @@
 // Program entry: links the chain of modes, runs the command interpreter on
 // the empty mode and turns an internal error of the session, or an exception
 // escaping it, into a failure status.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -14,6 +15,7 @@
 
 int main() {
   using namespace vorel;
+  std::signal(SIGXFSZ, SIG_IGN);  // beyond a file-size limit a write fails and is reported
   try {
     commands::CommandMode& empty = emptymode::emptyMode();
     // The chain below: empty -> main -> real -> block, each linked here with
