@@ -8,12 +8,15 @@
 #include "interface/commands.h"
 #include "interface/emptymode.h"
 #include "interface/mainmode.h"
+#include "interface/memorylimit.h"
 #include "interface/realmode.h"
 #include "io/input.h"
 #include "utilities/error.h"
 
 int main() {
   using namespace vorel;
+  memorylimit::fitToMachine();
+  commands::occupyClosedStandardStreams();
   try {
     commands::CommandMode& empty = emptymode::emptyMode();
     // The chain below: empty -> main -> real -> block, each linked here with
