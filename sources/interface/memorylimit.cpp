@@ -7,20 +7,25 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <exception>
 #include <sstream>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VOREL_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VOREL_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 namespace vorel {
 namespace memorylimit {
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool addressSanitizer = true;
+#else
+constexpr bool addressSanitizer = false;
+#endif
+#else
+constexpr bool addressSanitizer = false;
+#endif
 
 // The decimal number making up all of `text` (surrounding blanks allowed);
 // nullopt when there is none or it does not fit.
@@ -185,11 +190,16 @@ std::optional<Bytes> fittedSoftLimit(Bytes soft, Bytes hard, const MachineMemory
 }
 
 void fitToMachine() {
-#ifndef VOREL_ADDRESS_SANITIZER
+  if (addressSanitizer)
+    return;
   rlimit limit;
   if (::getrlimit(RLIMIT_AS, &limit) != 0)
     return;
-  const std::optional<MachineMemory> memory = machineMemory(readFile);
+  std::optional<MachineMemory> memory;
+  try {
+    memory = machineMemory(readFile);
+  } catch (const std::exception&) {  // no memory even for reading the files
+  }
   if (!memory)
     return;
   const std::optional<Bytes> soft =
@@ -198,7 +208,6 @@ void fitToMachine() {
     return;
   limit.rlim_cur = static_cast<rlim_t>(*soft);
   ::setrlimit(RLIMIT_AS, &limit);
-#endif
 }
 
 }  // namespace memorylimit

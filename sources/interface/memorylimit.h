@@ -65,8 +65,9 @@ std::optional<Bytes> fittedSoftLimit(Bytes soft, Bytes hard, const MachineMemory
 // At program start: lowers the soft address-space limit to the memory the
 // machine can give the program when it is unlimited or above the physical
 // memory. A lower limit is kept, and so is the limit when the memory cannot
-// be determined or the limit cannot be read or set. Does nothing in builds
-// with the address sanitizer, whose shadow memory needs the address space.
+// be determined or the limit cannot be read or set. Throws nothing. Does
+// nothing in builds with the address sanitizer, whose shadow memory needs
+// the address space.
 void fitToMachine();
 
 }  // namespace memorylimit
