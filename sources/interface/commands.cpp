@@ -1,5 +1,9 @@
 #include "interface/commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -19,6 +23,7 @@ std::stack<const char*> commandStack;  // at most one pending name
 input::InputBuffer commandLine;
 bool runFlag = false;
 bool internalErrorFlag = false;  // some command failed for an internal reason
+bool outputFailureReported = false;  // in this session
 
 // The pending name if there is one; else the first word of a new line read
 // with the mode's prompt (empty for a blank line). The rest of the line is
@@ -30,10 +35,16 @@ const char* getCommand(const CommandMode* mode) {
     commandStack.pop();
     return name;
   }
-  nameString.clear();
-  commandLine.getline(std::cin, mode->prompt());
-  commandLine >> nameString;
-  return nameString.c_str();
+  for (;;) {
+    nameString.clear();
+    commandLine.getline(std::cin, mode->prompt());
+    commandLine >> nameString;
+    // The stream turns an allocation failure while storing into its bad state.
+    if (!commandLine.bad())
+      return nameString.c_str();
+    std::string().swap(nameString);
+    error::MemoryOverflow()("error: memory overflow");
+  }
 }
 
 bool beginsWith(const char* name, const char* prefix) {
@@ -55,6 +66,17 @@ void ambiguous(const std::vector<const char*>& candidates, const char* name) {
 void reportInternalError(const char* message) {
   internalErrorFlag = true;
   std::cerr << "error: " << message << std::endl;
+}
+
+// Flushes standard output; the first time it is found failed in a session
+// (a full disk, /dev/full, a closed descriptor), reports it as an internal
+// error. Later output is lost with it, and not reported again.
+void checkStandardOutput() {
+  std::cout.flush();
+  if (std::cout.fail() && !outputFailureReported) {
+    outputFailureReported = true;
+    reportInternalError("standard output could not be written");
+  }
 }
 
 // Runs `name` in `mode`, or enters the first sub-mode that knows it and
@@ -154,9 +176,11 @@ void CommandMode::extensions(std::vector<const char*>& out,
 }
 
 void run(const CommandMode& mode) {
+  outputFailureReported = false;
   try {
     activate(mode);
   } catch (const EntryError&) {
+    checkStandardOutput();
     return;
   }
   runFlag = true;
@@ -170,15 +194,22 @@ void run(const CommandMode& mode) {
       exitInteractive();
       break;
     }
-    current->extensions(candidates, name);
+    try {
+      current->extensions(candidates, name);
+    } catch (const std::bad_alloc&) {
+      error::MemoryOverflow()("error: memory overflow");
+      continue;
+    }
     if (candidates.empty())
       current->error(name);
     else if (candidates.size() == 1 || std::strcmp(candidates[0], name) == 0)
       execute(candidates[0], current);
     else
       ambiguous(candidates, name);
+    checkStandardOutput();
   }
   runFlag = false;
+  checkStandardOutput();
 }
 
 void activate(const CommandMode& mode) {
@@ -219,6 +250,20 @@ void defaultError(const char* name) {
 void relax_f() {}
 
 bool internalErrorReported() { return internalErrorFlag; }
+
+void occupyClosedStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+      continue;
+    const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (opened >= 0 && opened != fd) {
+      ::dup2(opened, fd);
+      ::close(opened);
+    }
+    if (fd == 1)
+      std::cout.setstate(std::ios_base::badbit);
+  }
+}
 
 const CommandMode& currentMode() { return *modeStack.top(); }
 

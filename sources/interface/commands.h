@@ -106,12 +106,22 @@ class CommandMode {
 // error::MemoryOverflow) "error: memory overflow", and any other exception
 // "error: " and its message (numeric overflow and underflow, standard
 // exceptions), each on standard error; the modes stay as they were.
+// Standard output is flushed after each command and at the end; the first
+// failure found is reported as the internal error "error: standard output
+// could not be written".
 void run(const CommandMode& mode);
 
 // Whether a command of the session ended in an internal error (an exception
-// other than an entry refusal, an abandoned dialogue or a memory overflow);
-// the program then ends with a failure status.
+// other than an entry refusal, an abandoned dialogue or a memory overflow,
+// or standard output that could not be written); the program then ends with
+// a failure status.
 bool internalErrorReported();
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is
+// closed, so that no file the session opens takes its place; a closed
+// standard output counts as failed (std::cout is put in its bad state).
+// Called once by main before the session.
+void occupyClosedStandardStreams();
 
 // Runs the entry function of `mode`, then makes it the current mode. An
 // EntryError propagates and nothing is pushed.

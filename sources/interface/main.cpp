@@ -9,6 +9,7 @@
 #include "interface/commands.h"
 #include "interface/emptymode.h"
 #include "interface/mainmode.h"
+#include "interface/memorylimit.h"
 #include "interface/realmode.h"
 #include "io/input.h"
 #include "utilities/error.h"
@@ -16,6 +17,8 @@
 int main() {
   using namespace vorel;
   std::signal(SIGXFSZ, SIG_IGN);  // beyond a file-size limit a write fails and is reported
+  memorylimit::fitToMachine();
+  commands::occupyClosedStandardStreams();
   try {
     commands::CommandMode& empty = emptymode::emptyMode();
     // The chain below: empty -> main -> real -> block, each linked here with

@@ -1,7 +1,11 @@
 #include "io/input.h"
 
 #include <iostream>
+#include <limits>
+#include <new>
 #include <string>
+
+#include "utilities/error.h"
 
 namespace vorel {
 namespace input {
@@ -10,18 +14,33 @@ namespace {
 
 bool inputEnded = false;
 
+enum class LineRead { line, end, overflow };
+
 // Writes the prompt, then reads one line of standard input without its
-// newline. Returns null when nothing can be read any more; the text returned
-// lives until the next call.
-const char* readLine(const char* prompt, bool /*flag*/) {
-  static std::string line;
+// newline into `line`. A line that does not fit in memory is read to its
+// end and dropped (overflow); `end` once nothing can be read any more.
+LineRead readLine(const char* prompt, bool /*flag*/, std::string& line) {
   std::cout << prompt;
-  if (inputEnded || !std::getline(std::cin, line)) {
-    inputEnded = true;
-    return nullptr;
+  if (inputEnded)
+    return LineRead::end;
+  std::getline(std::cin, line);
+  // The stream turns an allocation failure while storing into its bad state.
+  if (std::cin.bad()) {
+    std::string().swap(line);
+    std::cin.clear();
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    if (!std::cin.good())
+      inputEnded = true;
+    return LineRead::overflow;
   }
-  return line.c_str();
+  if (std::cin.fail()) {
+    inputEnded = true;
+    return LineRead::end;
+  }
+  return LineRead::line;
 }
+
+void reportOverflow() { error::MemoryOverflow()("error: memory overflow"); }
 
 }  // namespace
 
@@ -31,15 +50,28 @@ InputBuffer::~InputBuffer() {}
 
 std::istream& InputBuffer::getline(std::istream& in, const char* prompt,
                                    bool flag) {
-  const char* line = readLine(prompt, flag);
-  d_atEnd = line == nullptr;
-  if (d_atEnd) {
-    std::cout << "qq" << std::endl;
-    line = "qq";
+  static std::string line;
+  for (;;) {
+    const LineRead read = readLine(prompt, flag, line);
+    if (read == LineRead::overflow) {
+      reportOverflow();
+      continue;
+    }
+    d_atEnd = read == LineRead::end;
+    if (d_atEnd) {
+      std::cout << "qq" << std::endl;
+      line = "qq";
+    }
+    try {
+      str(line);
+    } catch (const std::bad_alloc&) {  // no room for the copy
+      std::string().swap(line);
+      reportOverflow();
+      continue;
+    }
+    reset();
+    return in;
   }
-  str(line);
-  reset();
-  return in;
 }
 
 void InputBuffer::reset() {

@@ -25,7 +25,9 @@ class InputBuffer : public std::istringstream {
   // standard input (whatever `in` names; callers pass std::cin), makes it the
   // buffer's contents and rewinds to its start. Once standard input has
   // ended, writes "qq" and a newline on standard output and takes "qq" as the
-  // line instead; hasQuestionMark is then true for this buffer. `flag` has no
+  // line instead; hasQuestionMark is then true for this buffer. A line too
+  // long for the memory left is dropped: "error: memory overflow" on
+  // standard error, then the prompt again for the next line. `flag` has no
   // effect on what is read. Returns `in`.
   virtual std::istream& getline(std::istream& in, const char* prompt,
                                 bool flag = true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <new>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "../support/console.h"
+#include "../support/failing_new.h"
 #include "utilities/error.h"
 
 namespace {
@@ -54,6 +56,9 @@ void numeric_f() { throw error::NumericOverflow(); }
 void refuse_f() { refuseLower = true; }
 void refuseDeep_f() { refuseDeep = true; }
 void accept_f() { refuseLower = refuseDeep = false; }
+void listing_f() { std::cout << "line one\nline two\nline three" << std::endl; }
+long armedFailure = -1;
+void failNext_f() { allocationsBeforeFailure = armedFailure; }
 
 // top -> lower -> deep; "gamma" of lower overrides top's, "qq" leaves all.
 struct Chain {
@@ -75,6 +80,8 @@ struct Chain {
     top.add("refuse", refuse_f);
     top.add("refuseDeep", refuseDeep_f);
     top.add("accept", accept_f);
+    top.add("listing", listing_f);
+    top.add("failnext", failNext_f);
     commands::addCommands(lower, top);
     lower.add("gamma", gammaInLower_f);
     lower.add("q", commands::exitMode);
@@ -249,6 +256,94 @@ TEST(Interpreter, CheckName) {
   EXPECT_EQ(commands::checkName(chain.top, "delta"), 1);
   EXPECT_EQ(commands::checkName(chain.top, "alpha"), 0);
   EXPECT_EQ(out.str(), "alpha : ambiguous (alpha,alphabet)\n");
+}
+
+// Standard output that takes the first `limit` characters and refuses the
+// rest; captures without allocating.
+class LimitedOutput : public std::streambuf {
+  char d_text[8192];
+  std::size_t d_limit;
+
+ public:
+  explicit LimitedOutput(std::size_t limit) : d_limit(std::min(limit, sizeof d_text)) {
+    setp(d_text, d_text + d_limit);
+  }
+  std::string text() const { return std::string(pbase(), pptr()); }
+};
+
+Session runWithOutput(const CommandMode& mode, const std::string& input, std::size_t limit) {
+  std::istringstream in(input);
+  LimitedOutput out(limit), err(sizeof "error: memory overflow\n" * 4);
+  {
+    Redirect redirectIn(std::cin, in.rdbuf());
+    Redirect redirectOut(std::cout, &out);
+    Redirect redirectErr(std::cerr, &err);
+    commands::run(mode);
+  }
+  return {out.text(), err.text()};
+}
+
+// Wherever standard output stops taking characters, the failure is reported
+// once, the session goes on, and the program is to end with a failure
+// status; a session whose output is whole reports nothing.
+TEST(Interpreter, StandardOutputThatFailsIsReportedOnce) {
+  const std::string input = "listing\nzeta\nlisting\nalpha\nqq\n";
+  const std::string whole =
+      "top: line one\nline two\nline three\ntop: zeta: not found\n"
+      "top: line one\nline two\nline three\ntop: top: ";
+  for (std::size_t limit = 0; limit <= whole.size(); ++limit) {
+    Chain chain;
+    Session s = runWithOutput(chain.top, input, limit);
+    EXPECT_EQ(s.out, whole.substr(0, limit));
+    EXPECT_EQ(journal, "enter top\nalpha\nexit top\n") << limit;
+    if (limit < whole.size()) {
+      EXPECT_EQ(s.err, "error: standard output could not be written\n") << limit;
+      EXPECT_TRUE(commands::internalErrorReported());
+    } else {
+      EXPECT_EQ(s.err, "");
+    }
+  }
+}
+
+// An allocation failing anywhere while a command line is read and resolved
+// (the line, its copy, its first word, the candidates) costs that line
+// alone: "error: memory overflow", and the next line runs.
+TEST(Interpreter, ACommandLineWithoutMemoryIsDropped) {
+  const std::string longWord(3000, 'w');
+  const std::string input = "failnext\n" + longWord + "\nalpha\nqq\n";
+  const std::string prompts = "top: top: top: top: ";
+  const std::string notFound = "top: top: " + longWord + ": not found\ntop: top: ";
+  int dropped = 0;
+  for (armedFailure = 0;; ++armedFailure) {
+    Chain chain;
+    journal.reserve(1000);  // the journal itself allocates nothing
+    std::istringstream in(input);
+    LimitedOutput out(8192), err(100);
+    {
+      Redirect redirectIn(std::cin, in.rdbuf());
+      Redirect redirectOut(std::cout, &out);
+      Redirect redirectErr(std::cerr, &err);
+      commands::run(chain.top);
+    }
+    const bool failed = allocationsBeforeFailure == -1;
+    allocationsBeforeFailure = -1;
+    if (!failed) {
+      EXPECT_EQ(out.text(), notFound);
+      EXPECT_EQ(err.text(), "");
+      EXPECT_EQ(journal, "enter top\nalpha\nexit top\n");
+      break;
+    }
+    ++dropped;
+    EXPECT_EQ(err.text(), "error: memory overflow\n") << armedFailure;
+    if (out.text() == notFound) {  // "alpha" was dropped
+      EXPECT_EQ(journal, "enter top\nexit top\n") << armedFailure;
+    } else {
+      EXPECT_EQ(out.text(), prompts) << armedFailure;  // the long line dropped
+      EXPECT_EQ(journal, "enter top\nalpha\nexit top\n") << armedFailure;
+    }
+  }
+  armedFailure = -1;
+  EXPECT_GE(dropped, 3);
 }
 
 // The end of standard input is final for the process, so it is tested in a

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/console.h"
+#include "../support/failing_new.h"
 
 namespace {
 
@@ -71,6 +72,48 @@ TEST(InputBuffer, ResetRewindsAndClears) {
   buffer.reset();
   buffer >> a;
   EXPECT_EQ(a, 12);
+}
+
+// Collects what is written into a fixed array: capturing allocates nothing.
+class FixedCapture : public std::streambuf {
+  char d_text[1024];
+
+ public:
+  FixedCapture() { setp(d_text, d_text + sizeof d_text); }
+  std::string text() const { return std::string(pbase(), pptr()); }
+};
+
+// An allocation failing at any point of reading a line (storing it, copying
+// it into the buffer) drops that line with a report and the prompt comes
+// back for the next one; without a failure the line is read whole.
+TEST(InputBuffer, ALineWithoutMemoryIsDroppedAndThePromptComesBack) {
+  const std::string longLine(5000, 'a');
+  int dropped = 0;
+  for (long failing = 0;; ++failing) {
+    std::istringstream script(longLine + "\nnext\n");
+    FixedCapture screen, errors;
+    Redirect in(std::cin, script.rdbuf());
+    Redirect out(std::cout, &screen);
+    Redirect err(std::cerr, &errors);
+    InputBuffer buffer;
+    allocationsBeforeFailure = failing;
+    buffer.getline(std::cin, "p: ");
+    const bool failed = allocationsBeforeFailure == -1;
+    allocationsBeforeFailure = -1;
+    if (!failed) {
+      EXPECT_EQ(buffer.str(), longLine);
+      EXPECT_EQ(screen.text(), "p: ");
+      EXPECT_EQ(errors.text(), "");
+      break;
+    }
+    ++dropped;
+    EXPECT_EQ(buffer.str(), "next") << failing;
+    EXPECT_EQ(screen.text(), "p: p: ") << failing;
+    EXPECT_EQ(errors.text(), "error: memory overflow\n") << failing;
+    EXPECT_FALSE(buffer.endOfInput());
+    EXPECT_FALSE(vorel::input::endOfInput());
+  }
+  EXPECT_GE(dropped, 2);  // storing and copying
 }
 
 // Reads every line of a script, then past its end: the whole behaviour of
