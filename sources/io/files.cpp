@@ -132,6 +132,8 @@ bool ReplacementFile::open(const std::string& name) {
       if (!exists)
         return false;
       inPlace = true;  // a writable file in a directory that takes no new file
+    } else {
+      error::registerTemporaryFile(d_temporary);  // removed if the program ends early
     }
   }
   d_stream.clear();
@@ -155,6 +157,7 @@ bool ReplacementFile::commit() {
   if (d_temporary.empty())
     return written;
   if (written && std::rename(d_temporary.c_str(), d_target.c_str()) == 0) {
+    error::unregisterTemporaryFile(d_temporary);
     d_temporary.clear();
     return true;
   }
@@ -166,8 +169,10 @@ void ReplacementFile::discard() {
   if (d_stream.is_open())
     d_stream.close();
   d_open = false;
-  if (!d_temporary.empty())
+  if (!d_temporary.empty()) {
     std::remove(d_temporary.c_str());
+    error::unregisterTemporaryFile(d_temporary);
+  }
   d_temporary.clear();
 }
 

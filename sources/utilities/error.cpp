@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <vector>
 
 namespace vorel {
@@ -15,6 +16,11 @@ namespace {
 std::vector<std::ostream*>& openStreams() {
   static std::vector<std::ostream*> streams;
   return streams;
+}
+
+std::vector<std::string>& temporaryFiles() {
+  static std::vector<std::string> paths;
+  return paths;
 }
 
 void printLine(const char* message) {
@@ -75,9 +81,20 @@ void unregisterOpenStream(std::ostream& stream) {
                 streams.end());
 }
 
+void registerTemporaryFile(const std::string& path) {
+  temporaryFiles().push_back(path);
+}
+
+void unregisterTemporaryFile(const std::string& path) {
+  std::vector<std::string>& paths = temporaryFiles();
+  paths.erase(std::remove(paths.begin(), paths.end(), path), paths.end());
+}
+
 void exitProgram(int status) {
   for (std::ostream* stream : openStreams())
     stream->flush();
+  for (const std::string& path : temporaryFiles())
+    std::remove(path.c_str());
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);

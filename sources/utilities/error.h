@@ -64,9 +64,17 @@ void registerOpenStream(std::ostream& stream);
 // closed or destroyed). Unknown streams are ignored.
 void unregisterOpenStream(std::ostream& stream);
 
+// Makes exitProgram remove the file at `path` (a temporary that would have
+// replaced a named file had its command completed).
+void registerTemporaryFile(const std::string& path);
+
+// Forgets a path given to registerTemporaryFile. Unknown paths are ignored.
+void unregisterTemporaryFile(const std::string& path);
+
 // Flushes every registered report stream, std::cout, std::cerr and the C
-// standard streams, then ends the process at once with `status`: no stack
-// unwinding and no static destructors run.
+// standard streams, removes the registered temporary files, then ends the
+// process at once with `status`: no stack unwinding and no static
+// destructors run.
 [[noreturn]] void exitProgram(int status);
 
 }  // namespace error

@@ -110,6 +110,24 @@ TEST(ErrorDeathTest, ExitProgramFlushesRegisteredStreams) {
   std::remove(path.c_str());
 }
 
+TEST(ErrorDeathTest, ExitProgramRemovesRegisteredTemporaries) {
+  const std::string removed = ::testing::TempDir() + "error_test_removed.tmp";
+  const std::string kept = ::testing::TempDir() + "error_test_kept.tmp";
+  EXPECT_EXIT(
+      {
+        std::ofstream(removed) << "partial report\n";
+        std::ofstream(kept) << "committed\n";
+        error::registerTemporaryFile(removed);
+        error::registerTemporaryFile(kept);
+        error::unregisterTemporaryFile(kept);  // renamed into place already
+        error::exitProgram(1);
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_FALSE(std::ifstream(removed).is_open());
+  EXPECT_TRUE(std::ifstream(kept).is_open());
+  std::remove(kept.c_str());
+}
+
 TEST(ErrorDeathTest, UnregisteredStreamIsForgotten) {
   {
     // Registered twice, unregistered once, then destroyed: exitProgram must
