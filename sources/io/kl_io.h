@@ -6,13 +6,18 @@
 #define VOREL_IO_KL_IO_H
 
 #include <iosfwd>
+#include <vector>
 
 namespace vorel {
 namespace blocks {
 class Block;
 }
+namespace ioutils {
+class BlockWriter;
+}
 namespace kl {
 class KLContext;
+class KLPolRef;
 }
 
 namespace kl_io {
@@ -36,6 +41,16 @@ std::ostream& printPrimitiveKL(std::ostream& strm, const kl::KLContext& klc,
 // The distinct nonzero polynomials of the store, one per line, lower degree
 // first and at equal degree by the coefficients from the top down.
 std::ostream& printKLList(std::ostream& strm, const kl::KLContext& klc);
+
+// Sorts list as polynomials::compare orders polynomials: by size (the zero
+// polynomial first), then by the coefficients from the top degree down.
+// Most comparisons look at a key holding the size and as many leading
+// coefficients as fit in 64 bits, not at the coefficients themselves.
+void sortPolynomials(std::vector<kl::KLPolRef>& list);
+
+// Appends P to text as prettyprint::printPol writes it in the indeterminate
+// q ("0" for zero, q^2+3q+1).
+void appendPol(ioutils::BlockWriter& text, kl::KLPolRef P);
 
 // For each y, "y: " and the pairs "(x,mu)" of its mu row joined by ",".
 std::ostream& printMu(std::ostream& strm, const kl::KLContext& klc);
