@@ -31,8 +31,8 @@ unsigned long elementWidth(const kl::KLContext& klc) {
 const char* plural(unsigned long long n) { return n == 1 ? "" : "s"; }
 
 // How many polynomials ahead of the one printed the sorted listing asks
-// for the coefficients (they lie anywhere in the store); 4 to 32 all gave
-// the same time on split E7.
+// for the coefficients (they lie anywhere in the store): the fastest of 1,
+// 4, 16 and 64 on split E7, 30 percent faster than 1.
 constexpr std::size_t PrefetchAhead = 16;
 
 // The bits needed to write a (0 for 0).
@@ -46,24 +46,15 @@ struct SortEntry {
   const std::uint32_t* data;
 };
 
-// The polynomials of one size in a sort: the range they take, and the
-// fields of their keys (for each of the first coefficients from the top,
-// as many bits as the largest of them needs there, all of these fitting in
-// 64 bits).
-struct SizeClass {
-  std::size_t size;
-  std::size_t begin, end;         // in the list of entries
-  std::vector<unsigned> shift;    // of the field of the k-th coefficient from the top
-};
-
-// The field widths of the polynomials of a size, from the top coefficient
-// down, as long as they fit into a key; mask[k] is the union of the bits of
-// their k-th coefficients from the top.
-std::vector<unsigned> keyShifts(const std::uint32_t* mask, std::size_t positions) {
+// The field shifts of the keys of the polynomials of one size: for each of
+// their first coefficients from the top, as many bits as the largest of
+// them needs there, as long as these fit into 64 bits. mask[k] is the union
+// of the bits of their k-th coefficients from the top.
+std::vector<unsigned> keyShifts(const std::vector<std::uint32_t>& mask) {
   std::vector<unsigned> shift;
   unsigned room = 64;
-  for (std::size_t k = 0; k < positions; ++k) {
-    const unsigned width = bitWidth(mask[k]);
+  for (std::uint32_t m : mask) {
+    const unsigned width = bitWidth(m);
     if (width > room)
       break;
     room -= width;
@@ -102,83 +93,94 @@ void sortByKey(SortEntry* begin, SortEntry* end, SortEntry* scratch) {
     std::copy(from, from + n, begin);
 }
 
+// Sorts the polynomials of [begin, end), all of size size, by their keys
+// and then by their coefficients below those in the keys.
+void sortClass(SortEntry* begin, SortEntry* end, std::size_t size, SortEntry* scratch) {
+  // a key has at most 64 fields of at least one bit
+  std::vector<std::uint32_t> mask(std::min<std::size_t>(size, 64), 0);
+  for (const SortEntry* e = begin; e != end; ++e)
+    for (std::size_t k = 0; k < mask.size(); ++k)
+      mask[k] |= e->data[size - 1 - k];
+  const std::vector<unsigned> shift = keyShifts(mask);
+  for (SortEntry* e = begin; e != end; ++e) {
+    e->key = 0;
+    for (std::size_t k = 0; k < shift.size(); ++k)
+      e->key |= std::uint64_t(e->data[size - 1 - k]) << shift[k];
+  }
+  sortByKey(begin, end, scratch);
+
+  // equal keys: equal coefficients down to the last one in the key
+  const std::size_t rest = size - shift.size();
+  if (rest == 0)
+    return;
+  for (SortEntry* run = begin; run != end;) {
+    SortEntry* runEnd = run + 1;
+    while (runEnd != end && runEnd->key == run->key)
+      ++runEnd;
+    if (runEnd - run > 1)
+      std::sort(run, runEnd, [rest](const SortEntry& a, const SortEntry& b) {
+        for (std::size_t i = rest; i-- > 0;)
+          if (a.data[i] != b.data[i])
+            return a.data[i] < b.data[i];
+        return false;
+      });
+    run = runEnd;
+  }
+}
+
 }  // namespace
 
-void sortPolynomials(std::vector<kl::KLPolRef>& list) {
-  // a key has at most 64 fields of at least one bit (a field for a
-  // coefficient that is 0 in every polynomial of its size takes no bit)
-  constexpr std::size_t KeyPositions = 64;
+std::ostream& printPolynomials(std::ostream& strm, const kl::KLStore& store) {
+  // The listing goes by increasing size, in batches of consecutive sizes
+  // taking at most a BatchShare-th of the polynomials (or one size alone),
+  // each found by a pass over the store: the memory is that of a batch,
+  // not of the whole list.
+  constexpr std::size_t BatchShare = 8;
 
-  std::size_t maxSize = 0;
-  for (const kl::KLPolRef& P : list)
-    maxSize = std::max(maxSize, P.size());
-  std::vector<std::size_t> count(maxSize + 1, 0);
-  for (const kl::KLPolRef& P : list)
-    ++count[P.size()];
-
-  // the size classes in increasing size, and per polynomial size the place
-  // of its bit unions
-  std::vector<SizeClass> classes;
-  std::vector<std::size_t> classOf(maxSize + 1, 0);
-  std::vector<std::size_t> maskStart(maxSize + 1, 0);
-  std::size_t entries = 0, masks = 0;
-  for (std::size_t s = 0; s <= maxSize; ++s) {
-    if (count[s] == 0)
-      continue;
-    classOf[s] = classes.size();
-    classes.push_back(SizeClass{s, entries, entries, {}});
-    entries += count[s];
-    maskStart[s] = masks;
-    masks += std::min(s, KeyPositions);
+  std::vector<std::size_t> count;  // by size
+  for (kl::KLIndex i = 0; i < store.size(); ++i) {
+    const std::size_t size = store.ref(i).size();
+    if (size >= count.size())
+      count.resize(size + 1, 0);
+    ++count[size];
+  }
+  std::size_t nonzero = 0, largest = 0;
+  for (std::size_t size = 1; size < count.size(); ++size) {
+    nonzero += count[size];
+    largest = std::max(largest, count[size]);
   }
 
-  std::vector<std::uint32_t> mask(masks, 0);
-  for (const kl::KLPolRef& P : list) {
-    std::uint32_t* m = &mask[maskStart[P.size()]];
-    const std::size_t positions = std::min(P.size(), KeyPositions);
-    for (std::size_t k = 0; k < positions; ++k)
-      m[k] |= P[P.size() - 1 - k];
-  }
-  for (SizeClass& c : classes)
-    c.shift = keyShifts(&mask[maskStart[c.size]], std::min(c.size, KeyPositions));
+  ioutils::BlockWriter text(strm);
+  std::vector<SortEntry> entry, scratch(largest);
+  std::vector<std::size_t> place(count.size());  // of the next entry of each size
+  for (std::size_t low = 1; low < count.size();) {
+    std::size_t high = low + 1, taken = count[low];
+    for (; high < count.size() && taken + count[high] <= nonzero / BatchShare; ++high)
+      taken += count[high];
+    entry.resize(taken);
+    for (std::size_t size = low, start = 0; size < high; start += count[size++])
+      place[size] = start;
+    for (kl::KLIndex i = 0; i < store.size(); ++i) {
+      const kl::KLPolRef P = store.ref(i);
+      if (P.size() >= low && P.size() < high)
+        entry[place[P.size()]++] = SortEntry{0, P.data()};
+    }
 
-  std::vector<SortEntry> entry(list.size());
-  for (const kl::KLPolRef& P : list) {
-    SizeClass& c = classes[classOf[P.size()]];
-    std::uint64_t key = 0;
-    for (std::size_t k = 0; k < c.shift.size(); ++k)
-      key |= std::uint64_t(P[P.size() - 1 - k]) << c.shift[k];
-    entry[c.end++] = SortEntry{key, P.data()};
-  }
-
-  std::size_t largest = 0;
-  for (const SizeClass& c : classes)
-    largest = std::max(largest, c.end - c.begin);
-  std::vector<SortEntry> scratch(largest);
-  std::vector<kl::KLPolRef>::iterator out = list.begin();
-  for (const SizeClass& c : classes) {
-    SortEntry* const begin = entry.data() + c.begin;
-    SortEntry* const end = entry.data() + c.end;
-    sortByKey(begin, end, scratch.data());
-    // equal keys: equal coefficients down to the last one in the key
-    const std::size_t rest = c.size - c.shift.size();
-    if (rest > 0)
-      for (SortEntry* run = begin; run != end;) {
-        SortEntry* runEnd = run + 1;
-        while (runEnd != end && runEnd->key == run->key)
-          ++runEnd;
-        if (runEnd - run > 1)
-          std::sort(run, runEnd, [rest](const SortEntry& a, const SortEntry& b) {
-            for (std::size_t i = rest; i-- > 0;)
-              if (a.data[i] != b.data[i])
-                return a.data[i] < b.data[i];
-            return false;
-          });
-        run = runEnd;
+    SortEntry* begin = entry.data();
+    for (std::size_t size = low; size < high; begin += count[size++]) {
+      SortEntry* const end = begin + count[size];
+      sortClass(begin, end, size, scratch.data());
+      for (const SortEntry* e = begin; e != end; ++e) {
+        if (end - e > std::ptrdiff_t(PrefetchAhead))
+          __builtin_prefetch(e[PrefetchAhead].data);
+        appendPol(text, kl::KLPolRef(e->data, size));
+        text.append('\n');
       }
-    for (const SortEntry* e = begin; e != end; ++e)
-      *out++ = kl::KLPolRef(e->data, c.size);
+    }
+    low = high;
   }
+  text.flush();
+  return strm;
 }
 
 void appendPol(ioutils::BlockWriter& text, kl::KLPolRef P) {
@@ -299,23 +301,7 @@ std::ostream& printPrimitiveKL(std::ostream& strm, const kl::KLContext& klc,
 }
 
 std::ostream& printKLList(std::ostream& strm, const kl::KLContext& klc) {
-  // the polynomials are sorted and printed in place in the store
-  const kl::KLStore& store = klc.polStore();
-  std::vector<kl::KLPolRef> list;
-  list.reserve(store.size());
-  for (kl::KLIndex i = 0; i < store.size(); ++i)
-    if (!store.ref(i).isZero())
-      list.push_back(store.ref(i));
-  sortPolynomials(list);
-  ioutils::BlockWriter text(strm);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i + PrefetchAhead < list.size())
-      __builtin_prefetch(list[i + PrefetchAhead].data());
-    appendPol(text, list[i]);
-    text.append('\n');
-  }
-  text.flush();
-  return strm;
+  return printPolynomials(strm, klc.polStore());
 }
 
 std::ostream& printMu(std::ostream& strm, const kl::KLContext& klc) {

@@ -6,7 +6,6 @@
 #define VOREL_IO_KL_IO_H
 
 #include <iosfwd>
-#include <vector>
 
 namespace vorel {
 namespace blocks {
@@ -18,6 +17,7 @@ class BlockWriter;
 namespace kl {
 class KLContext;
 class KLPolRef;
+class KLStore;
 }
 
 namespace kl_io {
@@ -42,11 +42,11 @@ std::ostream& printPrimitiveKL(std::ostream& strm, const kl::KLContext& klc,
 // first and at equal degree by the coefficients from the top down.
 std::ostream& printKLList(std::ostream& strm, const kl::KLContext& klc);
 
-// Sorts list as polynomials::compare orders polynomials: by size (the zero
-// polynomial first), then by the coefficients from the top degree down.
-// Most comparisons look at a key holding the size and as many leading
-// coefficients as fit in 64 bits, not at the coefficients themselves.
-void sortPolynomials(std::vector<kl::KLPolRef>& list);
+// The nonzero polynomials of store (repeats included), one per line, in the
+// order of polynomials::compare; printKLList of a context is that of its
+// store. The memory taken is that of the polynomials of the most frequent
+// size or an eighth of all, whichever is more, not of the whole list.
+std::ostream& printPolynomials(std::ostream& strm, const kl::KLStore& store);
 
 // Appends P to text as prettyprint::printPol writes it in the indeterminate
 // q ("0" for zero, q^2+3q+1).

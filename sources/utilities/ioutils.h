@@ -45,6 +45,8 @@ std::ostream& foldLine(std::ostream& out, const std::string& line, const std::st
 class BlockWriter {
  public:
   static constexpr std::size_t BlockSize = std::size_t(1) << 16;
+  // The most characters of a number of 64 bits.
+  static constexpr std::size_t MaxDigits = 20;
 
  private:
   std::ostream& d_stream;
@@ -57,7 +59,10 @@ class BlockWriter {
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
 
-  void append(char c) { *room(1) = c, ++d_used; }
+  void append(char c) {
+    *room(1) = c;
+    ++d_used;
+  }
   void append(const char* s, std::size_t n) {
     std::memcpy(room(n), s, n);
     d_used += n;
@@ -86,8 +91,6 @@ class BlockWriter {
   }
   void commit(char* end) { d_used = end - d_text.data(); }
 
-  // The most characters of a number of 64 bits.
-  static constexpr std::size_t MaxDigits = 20;
   // Writes a in decimal at out, returns the end.
   static char* writeNumber(char* out, unsigned long long a) {
     return std::to_chars(out, out + MaxDigits, a).ptr;

@@ -122,17 +122,19 @@ std::vector<kl::KLPol> randomPolynomials(unsigned seed, std::size_t count) {
   return result;
 }
 
-TEST(KLIo, SortAgreesWithThePolynomialOrder) {
+TEST(KLIo, ListingAgreesWithThePolynomialOrder) {
   for (unsigned seed = 1; seed <= 3; ++seed) {
     std::vector<kl::KLPol> polynomials = randomPolynomials(seed, 20000);
-    std::vector<kl::KLPolRef> list;
+    kl::KLStore store;
     for (const kl::KLPol& P : polynomials)
-      list.emplace_back(P);
-    kl_io::sortPolynomials(list);
+      store.push_back(kl::KLPolRef(P));
+    std::ostringstream out, expected;
+    kl_io::printPolynomials(out, store);
     std::sort(polynomials.begin(), polynomials.end(), polynomials::compare<std::uint32_t>);
-    ASSERT_EQ(list.size(), polynomials.size());
-    for (std::size_t i = 0; i < list.size(); ++i)
-      ASSERT_TRUE(list[i] == kl::KLPolRef(polynomials[i])) << "seed " << seed << " place " << i;
+    for (const kl::KLPol& P : polynomials)
+      if (!P.isZero())
+        prettyprint::printPol(expected, P, "q") << "\n";
+    EXPECT_EQ(out.str(), expected.str()) << "seed " << seed;
   }
 }
 
