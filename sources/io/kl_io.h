@@ -11,8 +11,13 @@ namespace vorel {
 namespace blocks {
 class Block;
 }
+namespace ioutils {
+class BlockWriter;
+}
 namespace kl {
 class KLContext;
+class KLPolRef;
+class KLStore;
 }
 
 namespace kl_io {
@@ -36,6 +41,16 @@ std::ostream& printPrimitiveKL(std::ostream& strm, const kl::KLContext& klc,
 // The distinct nonzero polynomials of the store, one per line, lower degree
 // first and at equal degree by the coefficients from the top down.
 std::ostream& printKLList(std::ostream& strm, const kl::KLContext& klc);
+
+// The nonzero polynomials of store (repeats included), one per line, in the
+// order of polynomials::compare; printKLList of a context is that of its
+// store. The memory taken is that of the polynomials of the most frequent
+// size or an eighth of all, whichever is more, not of the whole list.
+std::ostream& printPolynomials(std::ostream& strm, const kl::KLStore& store);
+
+// Appends P to text as prettyprint::printPol writes it in the indeterminate
+// q ("0" for zero, q^2+3q+1).
+void appendPol(ioutils::BlockWriter& text, kl::KLPolRef P);
 
 // For each y, "y: " and the pairs "(x,mu)" of its mu row joined by ",".
 std::ostream& printMu(std::ostream& strm, const kl::KLContext& klc);

@@ -14,6 +14,18 @@ unsigned long digits(unsigned long a, unsigned long base) {
   return count;
 }
 
+void BlockWriter::flush() {
+  if (d_used > 0)
+    d_stream.write(d_text.data(), static_cast<std::streamsize>(d_used));
+  d_used = 0;
+}
+
+void BlockWriter::makeRoom(std::size_t n) {
+  flush();
+  if (n > d_text.size())
+    d_text.resize(n);
+}
+
 std::istream& skipSpaces(std::istream& in) {
   for (;;) {
     std::istream::int_type c = in.peek();

@@ -1,6 +1,7 @@
 // The KLV reports, as exact text for the rank-one blocks worked out by
 // hand, the list of distinct polynomials of W(A3), and the primitive
-// listing when memory runs out.
+// listing when memory runs out; the listing's sort and polynomial text
+// against polynomials::compare and prettyprint::printPol.
 
 #include "io/kl_io.h"
 
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <cstdint>
 #include <new>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "gkmod/klsupport.h"
 #include "io/prettyprint.h"
 #include "utilities/error.h"
+#include "utilities/ioutils.h"
 
 namespace vorel {
 namespace {
@@ -94,6 +98,56 @@ TEST(KLIo, ListOfB4IsTheStoreSortedByDegreeThenFromTheTop) {
   std::ostringstream out;
   kl_io::printKLList(out, *c.context);
   ASSERT_GT(sorted.size(), 10u);
+  EXPECT_EQ(out.str(), expected.str());
+}
+
+// Random polynomials (the zero one among them, and repeats) whose leading
+// coefficients agree often, so that the sort must look past its keys, with
+// some coefficients of 32 bits, so that keys hold few of them.
+std::vector<kl::KLPol> randomPolynomials(unsigned seed, std::size_t count) {
+  std::mt19937 random(seed);
+  std::vector<kl::KLPol> result(1);
+  for (std::size_t i = 1; i < count; ++i) {
+    if (i % 10 == 0) {
+      result.push_back(result[random() % i]);
+      continue;
+    }
+    std::vector<std::uint32_t> coefficients(1 + random() % 14);
+    const bool wide = random() % 8 == 0;
+    for (std::uint32_t& c : coefficients)
+      c = wide && random() % 3 == 0 ? 4294967295u - random() % 3 : random() % 3;
+    coefficients.back() = 1 + random() % 2;
+    result.push_back(kl::KLPol(coefficients));
+  }
+  return result;
+}
+
+TEST(KLIo, ListingAgreesWithThePolynomialOrder) {
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    std::vector<kl::KLPol> polynomials = randomPolynomials(seed, 20000);
+    kl::KLStore store;
+    for (const kl::KLPol& P : polynomials)
+      store.push_back(kl::KLPolRef(P));
+    std::ostringstream out, expected;
+    kl_io::printPolynomials(out, store);
+    std::sort(polynomials.begin(), polynomials.end(), polynomials::compare<std::uint32_t>);
+    for (const kl::KLPol& P : polynomials)
+      if (!P.isZero())
+        prettyprint::printPol(expected, P, "q") << "\n";
+    EXPECT_EQ(out.str(), expected.str()) << "seed " << seed;
+  }
+}
+
+TEST(KLIo, PolynomialTextIsThatOfPrintPol) {
+  std::ostringstream expected, out;
+  {
+    ioutils::BlockWriter text(out);
+    for (const kl::KLPol& P : randomPolynomials(4, 5000)) {
+      prettyprint::printPol(expected, P, "q") << "\n";
+      kl_io::appendPol(text, kl::KLPolRef(P));
+      text.append('\n');
+    }
+  }
   EXPECT_EQ(out.str(), expected.str());
 }
 
