@@ -1,13 +1,14 @@
 #include "gkmod/klsupport.h"
 
-#include <utility>
+#include "utilities/bits.h"
+#include "utilities/constants.h"
 
 namespace vorel {
 namespace klsupport {
 
 using descents::DescentStatus;
 
-KLSupport::KLSupport(blocks::Block& b)
+KLSupport::KLSupport(const blocks::Block& b)
     : d_state(0),
       d_block(&b),
       d_rank(b.rank()),
@@ -100,16 +101,43 @@ BlockIndex KLSupport::primitivize(BlockIndex x, RankFlags D, std::size_t stop) c
   return x;
 }
 
-void KLSupport::swap(KLSupport& other) {
-  std::swap(d_state, other.d_state);
-  std::swap(d_block, other.d_block);
-  std::swap(d_rank, other.d_rank);
-  std::swap(d_size, other.d_size);
-  d_descent.swap(other.d_descent);
-  d_goodAscent.swap(other.d_goodAscent);
-  d_downset.swap(other.d_downset);
-  d_primset.swap(other.d_primset);
-  d_lengthLess.swap(other.d_lengthLess);
+KLSupport::Counts KLSupport::intersection(BlockIndex limit, RankFlags D,
+                                          std::vector<std::uint64_t>* down,
+                                          std::vector<std::uint64_t>* prim) const {
+  const std::uint64_t* downSet[RankFlags::size()];
+  const std::uint64_t* primSet[RankFlags::size()];
+  std::size_t setCount = 0;
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < d_rank) {
+      downSet[setCount] = d_downset[*it].words().data();
+      primSet[setCount++] = d_primset[*it].words().data();
+    }
+  const std::size_t wordCount = (std::size_t(limit) + 63) >> 6;
+  if (down != nullptr)
+    down->resize(wordCount);
+  if (prim != nullptr)
+    prim->resize(wordCount);
+  Counts counts{0, 0};
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t below = ~std::uint64_t(0);
+    if (k + 1 == wordCount && (limit & 63) != 0)
+      below = constants::lMask[limit & 63];
+    if (down != nullptr) {
+      std::uint64_t w = below;
+      for (std::size_t j = 0; j < setCount; ++j)
+        w &= downSet[j][k];
+      (*down)[k] = w;
+      counts.down += bits::bitCount(w);
+    }
+    if (prim != nullptr) {
+      std::uint64_t w = below;
+      for (std::size_t j = 0; j < setCount; ++j)
+        w &= primSet[j][k];
+      (*prim)[k] = w;
+      counts.prim += bits::bitCount(w);
+    }
+  }
+  return counts;
 }
 
 }  // namespace klsupport

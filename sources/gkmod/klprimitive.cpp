@@ -1,0 +1,92 @@
+#include "gkmod/klprimitive.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "utilities/bits.h"
+
+namespace vorel {
+namespace kl {
+namespace helper {
+
+using descents::DescentStatus;
+
+void PrimitiveMoves::build(const klsupport::KLSupport& kls) {
+  const blocks::Block& b = kls.block();
+  const BlockIndex n = static_cast<BlockIndex>(b.size());
+  d_support = &kls;
+  d_rank = b.rank();
+  d_step.resize(n);
+  d_ascent.assign(n * d_rank, blocks::UndefBlock);
+  for (BlockIndex x = 0; x < n; ++x) {
+    d_step[x] = Step{static_cast<std::uint16_t>(kls.goodAscentSet(x).to_ulong()),
+                     static_cast<std::uint16_t>(b.length(x))};
+    for (std::size_t s = 0; s < d_rank; ++s)
+      if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
+        d_ascent[x * d_rank + s] = b.cross(s, x);
+      else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
+        d_ascent[x * d_rank + s] = b.cayley(s, x).first;
+  }
+
+  std::unordered_map<std::uint32_t, std::uint32_t> number;
+  d_setOf.resize(n);
+  for (BlockIndex x = 0; x < n; ++x)
+    d_setOf[x] = number.emplace(static_cast<std::uint32_t>(kls.descentSet(x).to_ulong()),
+                                static_cast<std::uint32_t>(number.size()))
+                     .first->second;
+  d_setMoves.assign(number.size(), 0);
+  std::vector<std::size_t> top(number.size(), 0);
+  for (BlockIndex x = 0; x < n; ++x)
+    top[d_setOf[x]] = std::max(top[d_setOf[x]], b.length(x));
+  d_setRange.resize(number.size());
+  for (std::size_t i = 0; i < top.size(); ++i)
+    d_setRange[i] = kls.lengthLess(top[i] + 1);
+  d_table.assign(number.size(), std::vector<BlockIndex>());
+  d_tableOf.assign(n, nullptr);
+  d_tableBytes = 0;
+  d_pairs = 0;
+}
+
+BlockIndex PrimitiveMoves::walk(BlockIndex x, BlockIndex y) const {
+  const std::uint32_t D = static_cast<std::uint32_t>(d_support->descentSet(y).to_ulong());
+  const std::uint32_t ly = d_step[y].length;
+  for (Step step = d_step[x]; (D & step.goodAscents) != 0; step = d_step[x]) {
+    if (step.length >= ly)
+      return blocks::UndefBlock;  // x is not y, which has no good ascent in D
+    x = d_ascent[x * d_rank + bits::firstBit(D & step.goodAscents)];  // UndefBlock for rn
+    if (x == blocks::UndefBlock)
+      return x;
+  }
+  return x;
+}
+
+// Filled from the longest element down: the least good ascent in the set
+// leads to a longer element, whose entry is known.
+void PrimitiveMoves::makeTable(BlockIndex y) {
+  const std::size_t n = d_tableOf.size();
+  const std::uint32_t set = d_setOf[y];
+  const std::size_t range = d_setRange[set];
+  const std::size_t bytes = d_tableBytes + range * sizeof(BlockIndex);
+  if (bytes > std::max<std::size_t>(16 * n * sizeof(BlockIndex), 4 * d_pairs))
+    return;
+  d_tableBytes = bytes;
+  const std::uint32_t D = static_cast<std::uint32_t>(d_support->descentSet(y).to_ulong());
+  std::vector<BlockIndex>& table = d_table[set];
+  table.resize(range);
+  for (std::size_t x = range; x-- > 0;) {
+    const std::uint32_t a = D & d_step[x].goodAscents;
+    if (a == 0) {
+      table[x] = static_cast<BlockIndex>(x);
+      continue;
+    }
+    const BlockIndex up = d_ascent[x * d_rank + bits::firstBit(a)];  // UndefBlock for rn
+    table[x] = up >= range ? blocks::UndefBlock : table[up];  // UndefBlock included
+  }
+  for (std::size_t z = 0; z < n; ++z)
+    if (d_setOf[z] == set)
+      d_tableOf[z] = table.data();
+}
+
+}  // namespace helper
+}  // namespace kl
+}  // namespace vorel
