@@ -321,31 +321,36 @@ void Helper::termIndices(const PrimitiveRow& e, BlockIndex sy, std::size_t s) {
     store.prefetch(t.below);
     store.prefetch(t.plus[0]);
     store.prefetch(t.plus[1]);
-    store.prefetch(t.minus);
+    store.prefetch(t.minus);  // the zero polynomial's place when there is no such term
   }
 }
 
 void Helper::combineTerms(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
   const KLStore& store = d_context.d_store;
+  const KLIndex zero = d_context.d_zero;
   const std::size_t m = e.size() - 1;
   for (std::size_t j = 0; j < m; ++j) {
     if (j + RecursionAhead < m) {
       const RecursionTerms& a = d_terms[j + RecursionAhead];
       store.prefetchData(a.below);
       store.prefetchData(a.plus[0]);
-      store.prefetchData(a.plus[1]);
-      store.prefetchData(a.minus);
+      if (a.plus[1] != zero)
+        store.prefetchData(a.plus[1]);
+      if (a.minus != zero)
+        store.prefetchData(a.minus);
     }
     const RecursionTerms& t = d_terms[j];
     R.assign(j, store.ref(t.plus[0]));
-    R.add(j, store.ref(t.plus[1]));
+    if (t.plus[1] != zero)
+      R.add(j, store.ref(t.plus[1]));
     R.add(j, store.ref(t.below), 1);
-    try {
-      R.subtract(j, store.ref(t.minus));
-    } catch (error::NumericUnderflow&) {
-      const bool r2 = block().descentValue(s, e[j]) == DescentStatus::RealTypeII;
-      throw kl_error::KLError(e[j], y, r2 ? LineRecursionR2 : LineRecursionR1, d_context);
-    }
+    if (t.minus != zero)
+      try {
+        R.subtract(j, store.ref(t.minus));
+      } catch (error::NumericUnderflow&) {
+        const bool r2 = block().descentValue(s, e[j]) == DescentStatus::RealTypeII;
+        throw kl_error::KLError(e[j], y, r2 ? LineRecursionR2 : LineRecursionR1, d_context);
+      }
   }
 }
 
@@ -525,16 +530,10 @@ void Helper::makeLists(BlockIndex y) {
   const klsupport::KLSupport& kls = support();
   const BlockIndex limit = kls.lengthLess(block().length(y));
   const RankFlags D = kls.descentSet(y);
-  const std::size_t extremalCount =
-      kls.intersection(limit, D, &d_extremalWords, &d_primWords).down;
-  d_primRank.resize(d_primWords.size());
-  std::size_t count = 0;
-  for (std::size_t k = 0; k < d_primWords.size(); ++k) {
-    d_primRank[k] = static_cast<std::uint32_t>(count);
-    count += bits::bitCount(d_primWords[k]);
-  }
-  d_primCount = count;
-  d_extremal.resize(extremalCount + 1);
+  const klsupport::KLSupport::Counts counts =
+      kls.intersection(limit, D, &d_extremalWords, &d_primWords, &d_primRank);
+  d_primCount = counts.prim;
+  d_extremal.resize(counts.down + 1);
   BlockIndex* out = d_extremal.data();
   bits::forEachBit(d_extremalWords.data(), d_extremalWords.size(),
                    [&out](std::size_t x) { *out++ = static_cast<BlockIndex>(x); });

@@ -103,7 +103,8 @@ BlockIndex KLSupport::primitivize(BlockIndex x, RankFlags D, std::size_t stop) c
 
 KLSupport::Counts KLSupport::intersection(BlockIndex limit, RankFlags D,
                                           std::vector<std::uint64_t>* down,
-                                          std::vector<std::uint64_t>* prim) const {
+                                          std::vector<std::uint64_t>* prim,
+                                          std::vector<std::uint32_t>* primRank) const {
   const std::uint64_t* downSet[RankFlags::size()];
   const std::uint64_t* primSet[RankFlags::size()];
   std::size_t setCount = 0;
@@ -113,30 +114,49 @@ KLSupport::Counts KLSupport::intersection(BlockIndex limit, RankFlags D,
       primSet[setCount++] = d_primset[*it].words().data();
     }
   const std::size_t wordCount = (std::size_t(limit) + 63) >> 6;
-  if (down != nullptr)
-    down->resize(wordCount);
-  if (prim != nullptr)
-    prim->resize(wordCount);
+  auto below = [&](std::size_t k) {  // the elements below limit in word k
+    return k + 1 == wordCount && (limit & 63) != 0 ? constants::lMask[limit & 63]
+                                                    : ~std::uint64_t(0);
+  };
   Counts counts{0, 0};
-  for (std::size_t k = 0; k < wordCount; ++k) {
-    std::uint64_t below = ~std::uint64_t(0);
-    if (k + 1 == wordCount && (limit & 63) != 0)
-      below = constants::lMask[limit & 63];
-    if (down != nullptr) {
-      std::uint64_t w = below;
-      for (std::size_t j = 0; j < setCount; ++j)
-        w &= downSet[j][k];
-      (*down)[k] = w;
-      counts.down += bits::bitCount(w);
+  if (down != nullptr && prim != nullptr) {
+    down->resize(wordCount);
+    prim->resize(wordCount);
+    if (primRank != nullptr)
+      primRank->resize(wordCount);
+    std::uint64_t* downWords = down->data();
+    std::uint64_t* primWords = prim->data();
+    std::uint32_t* rank = primRank != nullptr ? primRank->data() : nullptr;
+    std::size_t downCount = 0, primCount = 0;
+    for (std::size_t k = 0; k < wordCount; ++k) {
+      std::uint64_t wd = below(k), wp = wd;
+      for (std::size_t j = 0; j < setCount; ++j) {
+        wd &= downSet[j][k];
+        wp &= primSet[j][k];
+      }
+      downWords[k] = wd;
+      primWords[k] = wp;
+      if (rank != nullptr)
+        rank[k] = static_cast<std::uint32_t>(primCount);
+      downCount += bits::bitCount(wd);
+      primCount += bits::bitCount(wp);
     }
-    if (prim != nullptr) {
-      std::uint64_t w = below;
-      for (std::size_t j = 0; j < setCount; ++j)
-        w &= primSet[j][k];
-      (*prim)[k] = w;
-      counts.prim += bits::bitCount(w);
-    }
+    counts.down = downCount;
+    counts.prim = primCount;
+    return counts;
   }
+  std::vector<std::uint64_t>& words = down != nullptr ? *down : *prim;
+  const std::uint64_t* const* set = down != nullptr ? downSet : primSet;
+  words.resize(wordCount);
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t w = below(k);
+    for (std::size_t j = 0; j < setCount; ++j)
+      w &= set[j][k];
+    words[k] = w;
+    count += bits::bitCount(w);
+  }
+  (down != nullptr ? counts.down : counts.prim) = count;
   return counts;
 }
 

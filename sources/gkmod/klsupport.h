@@ -69,9 +69,12 @@ class KLSupport {
   // The elements below limit lying in the down set, resp. the primitive
   // set, of every s of D below the rank, as words (bit i of word k for the
   // element 64 k + i) in down, resp. prim, each resized to (limit + 63) / 64
-  // (null when not wanted), in one pass over the sets; returns their numbers.
+  // (null when not wanted, not both), in one pass over the sets; returns
+  // their numbers. When both are wanted, primRank (unless null) gets for
+  // each word of prim the number of elements in the words before it.
   Counts intersection(BlockIndex limit, RankFlags D, std::vector<std::uint64_t>* down,
-                      std::vector<std::uint64_t>* prim) const;
+                      std::vector<std::uint64_t>* prim,
+                      std::vector<std::uint32_t>* primRank = nullptr) const;
 
   const blocks::Block& block() const { return *d_block; }
   std::size_t rank() const { return d_rank; }
