@@ -158,6 +158,24 @@ void Helper::makeTables() {
   d_moves.build(support());
   d_sy.index.assign(n, d_context.d_zero);
   d_groupHead.assign(n, NoEntry);
+  // the scratch indexed by entries of a row at its largest, once
+  const std::size_t words = (n + 63) >> 6;
+  d_terms.reserve(n);
+  d_groupNext.resize(n);
+  d_hitIndex.resize(n);
+  d_marked.assign(words, 0);
+  d_touched.reserve(n);
+  d_muTerms.reserve(n);
+  d_hits.reserve(n);
+  d_extremal.reserve(n + 1);
+  d_extremalWords.reserve(words);
+  d_primWords.reserve(words);
+  d_primRank.reserve(words);
+  d_rowIndex.reserve(n + 1);
+  d_code.reserve(n + 1);
+  d_muRow.first.reserve(n);
+  d_muRow.second.reserve(n);
+  d_candidates.reserve(n);
 }
 
 void Helper::fill() {
@@ -182,12 +200,14 @@ void Helper::fill() {
       d_context.d_kl[y].assign(1, d_context.d_one);
     }
     progress::Meter meter("KLV rows", n, 16);
-    for (std::size_t l = l0 + 1; l <= lmax; ++l)
+    for (std::size_t l = l0 + 1; l <= lmax; ++l) {
+      d_moves.startLength(l);
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
         meter.step(y);
         fillKLRow(y);
         fillMuRow(y);
       }
+    }
   } catch (kl_error::KLError& e) {
     e("error: negative coefficient in k-l construction");
   }
@@ -685,7 +705,10 @@ void Helper::fillMuRow(BlockIndex y) {
   const std::size_t l = b.length(y);
   if (l == 0)
     return;
-  MuRow& muRow = d_context.d_mu[y];
+  // gathered in scratch, then stored at its exact size
+  MuRow& muRow = d_muRow;
+  muRow.first.clear();
+  muRow.second.clear();
   const PrimitiveRow& prim = d_context.d_prim[y];
   const KLRow& kl = d_context.d_kl[y];
 
@@ -741,6 +764,8 @@ void Helper::fillMuRow(BlockIndex y) {
       muRow.second.push_back(mu);
     }
   }
+  d_context.d_mu[y].first.assign(muRow.first.begin(), muRow.first.end());
+  d_context.d_mu[y].second.assign(muRow.second.begin(), muRow.second.end());
 }
 
 MuCoeff Helper::lengthOneMu(BlockIndex x, BlockIndex y) const {

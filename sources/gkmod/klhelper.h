@@ -119,6 +119,7 @@ class Helper {
   std::vector<KLIndex> d_rowIndex;
   std::vector<std::size_t> d_code;
   // scratch
+  MuRow d_muRow;
   KLPol d_sum;
   std::vector<BlockIndex> d_candidates;
 
@@ -252,14 +253,21 @@ class Thicket {
  public:
   // The cross action of s between source and target (positions in the
   // element list once built), s r2 at both; the recursion row holds
-  // P(x, target) + P(x, source) for each x of the target's extremal row.
+  // P(x, target) + P(x, source) for each x of the target's extremal row,
+  // its polynomials one after the other in one array (a thicket may have
+  // thousands of edges with long rows, all alive at once).
   struct Edge {
     std::size_t source;
     std::size_t target;
     std::size_t s;
-    std::vector<KLPol> recursion;
+    std::vector<std::uint32_t> coefficients;
+    std::vector<std::uint32_t> start;  // per entry its first coefficient, then the end
     Edge(std::size_t source, std::size_t target, std::size_t s)
         : source(source), target(target), s(s) {}
+    // The polynomial of the recursion row at entry j.
+    KLPolRef recursion(std::size_t j) const {
+      return KLPolRef(coefficients.data() + start[j], start[j + 1] - start[j]);
+    }
   };
 
  private:

@@ -41,6 +41,7 @@ void PrimitiveMoves::build(const klsupport::KLSupport& kls) {
   d_setRange.resize(number.size());
   for (std::size_t i = 0; i < top.size(); ++i)
     d_setRange[i] = kls.lengthLess(top[i] + 1);
+  d_setTop.assign(top.begin(), top.end());
   d_table.assign(number.size(), std::vector<BlockIndex>());
   d_tableOf.assign(n, nullptr);
   d_tableBytes = 0;
@@ -58,6 +59,23 @@ BlockIndex PrimitiveMoves::walk(BlockIndex x, BlockIndex y) const {
       return x;
   }
   return x;
+}
+
+void PrimitiveMoves::startLength(std::size_t l) {
+  bool released = false;
+  for (std::size_t set = 0; set < d_table.size(); ++set)
+    if (d_setTop[set] + 1 < l && d_setMoves[set] != Retired) {
+      d_setMoves[set] = Retired;
+      if (!d_table[set].empty()) {
+        d_tableBytes -= d_table[set].size() * sizeof(BlockIndex);
+        std::vector<BlockIndex>().swap(d_table[set]);
+        released = true;
+      }
+    }
+  if (released)
+    for (std::size_t z = 0; z < d_tableOf.size(); ++z)
+      if (d_setMoves[d_setOf[z]] == Retired)
+        d_tableOf[z] = nullptr;
 }
 
 // Filled from the longest element down: the least good ascent in the set

@@ -39,12 +39,16 @@ class PrimitiveMoves {
   // length of an element with that set (a move to a longer element is
   // entered as UndefBlock, which the callers take as zero)
   std::vector<BlockIndex> d_setRange;
+  std::vector<std::size_t> d_setTop;  // per descent set, the greatest length of its elements
   // per descent set its table (empty for none): x made primitive for the
   // set, for every x below the range
   std::vector<std::vector<BlockIndex> > d_table;
   std::vector<const BlockIndex*> d_tableOf;  // per element, its set's table or null
   std::size_t d_tableBytes = 0;
   std::size_t d_pairs = 0;  // the primitive pairs stored so far
+
+  // The moves of a set whose table is released for good.
+  static constexpr std::uint64_t Retired = ~std::uint64_t(0);
 
   // Builds the table of the descent set of y when the memory bound allows.
   void makeTable(BlockIndex y);
@@ -77,9 +81,15 @@ class PrimitiveMoves {
   // the memory of the rows stored so far, or 16 full tables when that is
   // more.
   void countMoves(BlockIndex y, std::size_t count) {
-    if (d_tableOf[y] == nullptr && (d_setMoves[d_setOf[y]] += count) >= 2 * d_tableOf.size())
+    std::uint64_t& moves = d_setMoves[d_setOf[y]];
+    if (d_tableOf[y] == nullptr && moves != Retired && (moves += count) >= 2 * d_tableOf.size())
       makeTable(y);
   }
+  // The rows of length l are next: the tables of the descent sets without
+  // an element of length l - 1 or more are released (the rows to come ask
+  // such a set only for the mu correction, whose moves then go step by
+  // step), and such sets get none any more.
+  void startLength(std::size_t l);
   // Counts count primitive pairs stored in the rows.
   void addStoredPairs(std::size_t count) { d_pairs += count; }
 };
