@@ -78,6 +78,17 @@ void PrimitiveMoves::startLength(std::size_t l) {
         d_tableOf[z] = nullptr;
 }
 
+namespace {
+
+// The tables take at most this many bytes per primitive pair stored so far
+// (half the memory of the rows), or TableFloor full tables when that is
+// more: with 2 or 1 bytes a pair the fill of split B7, split C7 and the
+// quaternionic block of split E8 took 7 to 13 percent longer.
+const std::size_t TableBytesPerPair = 4;
+const std::size_t TableFloor = 16;
+
+}  // namespace
+
 // Filled from the longest element down: the least good ascent in the set
 // leads to a longer element, whose entry is known.
 void PrimitiveMoves::makeTable(BlockIndex y) {
@@ -85,7 +96,7 @@ void PrimitiveMoves::makeTable(BlockIndex y) {
   const std::uint32_t set = d_setOf[y];
   const std::size_t range = d_setRange[set];
   const std::size_t bytes = d_tableBytes + range * sizeof(BlockIndex);
-  if (bytes > std::max<std::size_t>(16 * n * sizeof(BlockIndex), 4 * d_pairs))
+  if (bytes > std::max(TableFloor * n * sizeof(BlockIndex), TableBytesPerPair * d_pairs))
     return;
   d_tableBytes = bytes;
   const std::uint32_t D = static_cast<std::uint32_t>(d_support->descentSet(y).to_ulong());

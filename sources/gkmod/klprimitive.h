@@ -49,6 +49,10 @@ class PrimitiveMoves {
 
   // The moves of a set whose table is released for good.
   static constexpr std::uint64_t Retired = ~std::uint64_t(0);
+  // A set gets its table once the moves asked for it reach this many per
+  // block element: a table costs a pass over the elements it covers, and
+  // a move step by step a few steps.
+  static constexpr std::size_t MovesPerElement = 2;
 
   // Builds the table of the descent set of y when the memory bound allows.
   void makeTable(BlockIndex y);
@@ -76,13 +80,12 @@ class PrimitiveMoves {
   std::uint32_t setOf(BlockIndex y) const { return d_setOf[y]; }
 
   // Counts count moves to come for the descent set of y; when they add up
-  // to twice the block size (a table costs a pass over the elements it
-  // covers), the set gets its table if the tables then take at most half
-  // the memory of the rows stored so far, or 16 full tables when that is
-  // more.
+  // to MovesPerElement times the block size, the set gets its table if the
+  // memory bound of makeTable allows.
   void countMoves(BlockIndex y, std::size_t count) {
     std::uint64_t& moves = d_setMoves[d_setOf[y]];
-    if (d_tableOf[y] == nullptr && moves != Retired && (moves += count) >= 2 * d_tableOf.size())
+    if (d_tableOf[y] == nullptr && moves != Retired &&
+        (moves += count) >= MovesPerElement * d_tableOf.size())
       makeTable(y);
   }
   // The rows of length l are next: the tables of the descent sets without

@@ -47,15 +47,6 @@ KLPolTable::KLPolTable(KLStore& store) : d_store(store) {
   rehash(slots);
 }
 
-std::size_t KLPolTable::hashCode(KLPolRef p) {
-  std::uint64_t h = p.size();
-  for (std::size_t i = 0; i < p.size(); ++i)
-    h = h * 2105633 + p[i];
-  h ^= h >> 29;
-  h *= 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(h ^ (h >> 32));
-}
-
 void KLPolTable::rehash(std::size_t slots) {
   d_slot.assign(slots, Empty);
   for (KLIndex i = 0; i < d_store.size(); ++i) {

@@ -136,7 +136,14 @@ class KLPolTable {
   KLPolTable& operator=(const KLPolTable&) = delete;
 
   // The hash code of p, before reduction to a slot.
-  static std::size_t hashCode(KLPolRef p);
+  static std::size_t hashCode(KLPolRef p) {
+    std::uint64_t h = p.size();
+    for (std::size_t i = 0; i < p.size(); ++i)
+      h = h * 2105633 + p[i];
+    h ^= h >> 29;
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+  }
   // The store index of p, appending p when it is new. Throws
   // std::runtime_error "Hash table overflow" when the store has 2^32 - 1
   // polynomials, std::bad_alloc when the store cannot grow.
