@@ -1,12 +1,14 @@
 #include "gkmod/kl.h"
 
+#include "gkmod/klhelper.h"
+
 #include <algorithm>
 #include <iostream>
 #include <map>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 
+#include "utilities/bits.h"
 #include "utilities/error.h"
 #include "utilities/kl_error.h"
 #include "utilities/progress.h"
@@ -21,8 +23,8 @@ const KLPol One(0);
 
 namespace {
 
-// Source lines of the KLV steps whose guarded subtraction can fail; the
-// error report names them.
+// The step numbers that the error report prints for the KLV steps whose
+// guarded subtraction can fail.
 const int LineMuCorrectionOne = 1459;
 const int LineMuCorrection = 1475;
 const int LineRecursionR1 = 1544;
@@ -30,41 +32,6 @@ const int LineRecursionR2 = 1558;
 const int LinePacket = 1113;
 
 }  // namespace
-
-// ---------------------------------------------------------------------------
-// The store
-
-std::size_t KLStore::coefficientCount() const {
-  std::size_t count = 0;
-  for (std::uint64_t w : d_place)
-    count += w >> 32;
-  return count;
-}
-
-void KLStore::push_back(KLPolRef p) {
-  const std::size_t chunkSize = std::size_t(1) << ChunkBits;
-  if (d_chunk.empty() || d_chunk.back().size() + p.size() > chunkSize) {
-    if (d_chunk.size() == std::size_t(1) << (32 - ChunkBits))
-      throw std::bad_alloc();
-    d_chunk.emplace_back();
-  }
-  std::vector<std::uint32_t>& chunk = d_chunk.back();
-  if (chunk.capacity() < chunk.size() + p.size())  // doubling, up to the chunk size
-    chunk.reserve(std::min(chunkSize, std::max<std::size_t>(2 * chunk.capacity(), 64)));
-  d_maxSize = std::max(d_maxSize, p.size());
-  d_place.push_back((std::uint64_t(p.size()) << 32) |
-                    (((d_chunk.size() - 1) << ChunkBits) + chunk.size()));
-  chunk.insert(chunk.end(), p.data(), p.data() + p.size());
-}
-
-bool KLStore::operator==(const KLStore& other) const {
-  if (size() != other.size())
-    return false;
-  for (KLIndex i = 0; i < size(); ++i)
-    if (!(ref(i) == other.ref(i)))
-      return false;
-  return true;
-}
 
 // ---------------------------------------------------------------------------
 // The context
@@ -121,46 +88,27 @@ bitmap::BitMap KLContext::primMap(BlockIndex y) const {
 }
 
 void KLContext::makePrimitiveRow(PrimitiveRow& list, BlockIndex y) const {
-  makeRow(list, y, &klsupport::KLSupport::primset);
+  makeRow(list, y, true);
 }
 
 void KLContext::makeExtremalRow(PrimitiveRow& list, BlockIndex y) const {
-  makeRow(list, y, &klsupport::KLSupport::downset);
+  makeRow(list, y, false);
 }
 
 // Works on the words of the sets directly, over the elements shorter than
-// y only, so that no bit map is built per row.
-void KLContext::makeRow(PrimitiveRow& list, BlockIndex y,
-                        const bitmap::BitMap& (klsupport::KLSupport::*sets)(std::size_t)
-                            const) const {
+// y only, so that no bit map is built per row; the list grows once.
+void KLContext::makeRow(PrimitiveRow& list, BlockIndex y, bool prim) const {
   const klsupport::KLSupport& kls = *d_support;
-  const std::size_t limit = kls.lengthLess(kls.block().length(y));
-  const RankFlags D = kls.descentSet(y);
-  const std::uint64_t* set[RankFlags::size()];
-  std::size_t setCount = 0;
-  for (RankFlags::iterator it = D.begin(); it(); ++it)
-    if (*it < kls.rank())
-      set[setCount++] = (kls.*sets)(*it).words().data();
-
-  // the words of the set, counted first so that the list grows once
-  const std::size_t wordCount = (limit + 63) >> 6;
-  auto word = [&](std::size_t k) {
-    std::uint64_t w = ~std::uint64_t(0);
-    if (k + 1 == wordCount && (limit & 63) != 0)
-      w = constants::lMask[limit & 63];
-    for (std::size_t j = 0; j < setCount; ++j)
-      w &= set[j][k];
-    return w;
-  };
-  std::size_t count = 0;
-  for (std::size_t k = 0; k < wordCount; ++k)
-    count += bits::bitCount(word(k));
+  std::vector<std::uint64_t> words;
+  const klsupport::KLSupport::Counts counts =
+      kls.intersection(kls.lengthLess(kls.block().length(y)), kls.descentSet(y),
+                       prim ? nullptr : &words, prim ? &words : nullptr);
+  const std::size_t count = prim ? counts.prim : counts.down;
   std::size_t i = list.size();
   list.resize(i + count + 1);
   BlockIndex* out = list.data();
-  for (std::size_t k = 0; k < wordCount; ++k)
-    for (std::uint64_t w = word(k); w != 0; w &= w - 1)
-      out[i++] = static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w));
+  bits::forEachBit(words.data(), words.size(),
+                   [&](std::size_t x) { out[i++] = static_cast<BlockIndex>(x); });
   out[i] = y;
 }
 
@@ -184,98 +132,50 @@ std::size_t goodAscent(const DescentStatus& dx, const DescentStatus& dy, std::si
   return rank;
 }
 
-Helper::Helper(const KLContext& klc) : d_context(klc) {
-  std::size_t slots = 256;
-  while (slots * 4 < d_context.d_store.size() * 5)
-    slots *= 2;
-  rehash(slots);
+Helper::Helper(const KLContext& klc) : d_context(klc), d_polTable(d_context.d_store) {
   if (support().state() & klsupport::KLSupport::Filled)
     makeTables();
 }
 
-namespace {
-
-std::size_t hashCode(KLPolRef p) {
-  std::uint64_t h = p.size();
-  for (std::size_t i = 0; i < p.size(); ++i)
-    h = h * 2105633 + p[i];
-  h ^= h >> 29;
-  h *= 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(h ^ (h >> 32));
-}
-
-}  // namespace
-
-void Helper::rehash(std::size_t slots) {
-  const KLStore& store = d_context.d_store;
-  d_slot.assign(slots, ~KLIndex(0));
-  const std::size_t mask = slots - 1;
-  for (KLIndex i = 0; i < store.size(); ++i) {
-    std::size_t h = hashCode(store.ref(i)) & mask;
-    while (d_slot[h] != ~KLIndex(0))
-      h = (h + 1) & mask;
-    d_slot[h] = i;
-  }
-}
-
-KLIndex Helper::match(KLPolRef p) { return match(p, hashCode(p)); }
-
 KLIndex Helper::match(KLPolRef p, std::size_t code) {
   if (p.size() == 1 && p[0] == 1)
     return d_context.d_one;  // the most frequent polynomial, by far
-  KLStore& store = d_context.d_store;
-  std::size_t mask = d_slot.size() - 1;
-  std::size_t h = code & mask;
-  for (KLIndex i; (i = d_slot[h]) != ~KLIndex(0); h = (h + 1) & mask)
-    if (store.ref(i) == p)
-      return i;
-  const std::size_t n = store.size();
-  if (n >= std::size_t(~KLIndex(0)))
-    throw std::runtime_error("Hash table overflow");
-  if ((n + 1) * 5 > d_slot.size() * 4) {
-    rehash(2 * d_slot.size());
-    mask = d_slot.size() - 1;
-    for (h = code & mask; d_slot[h] != ~KLIndex(0);)
-      h = (h + 1) & mask;
-  }
-  store.push_back(p);
-  d_slot[h] = static_cast<KLIndex>(n);
-  return static_cast<KLIndex>(n);
+  return d_polTable.match(p, code);
+}
+
+KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
+  if (i1 == d_context.d_zero)
+    return i2;
+  if (i2 == d_context.d_zero)
+    return i1;
+  d_sum.assign(polynomial(i1).data(), polynomial(i1).size());
+  d_sum.safeAdd(polynomial(i2).data(), polynomial(i2).size(), 0);
+  return match(d_sum);
 }
 
 void Helper::makeTables() {
-  const blocks::Block& b = block();
-  const BlockIndex n = static_cast<BlockIndex>(b.size());
-  const klsupport::KLSupport& kls = support();
-  const std::size_t rank = b.rank();
-  d_step.resize(n);
-  d_ascent.assign(n * rank, blocks::UndefBlock);
-  for (BlockIndex x = 0; x < n; ++x) {
-    d_step[x] = static_cast<std::uint32_t>(kls.goodAscentSet(x).to_ulong() | b.length(x) << 16);
-    for (std::size_t s = 0; s < rank; ++s)
-      if (b.descentValue(s, x) == DescentStatus::ComplexAscent)
-        d_ascent[x * rank + s] = b.cross(s, x);
-      else if (b.descentValue(s, x) == DescentStatus::ImaginaryTypeI)
-        d_ascent[x * rank + s] = b.cayley(s, x).first;
-  }
-  d_primTable.clear();
-  d_primOf.assign(n, nullptr);
-  std::unordered_map<std::uint32_t, std::uint32_t> number;
-  d_setOf.resize(n);
-  for (BlockIndex x = 0; x < n; ++x)
-    d_setOf[x] = number.emplace(static_cast<std::uint32_t>(kls.descentSet(x).to_ulong()),
-                                static_cast<std::uint32_t>(number.size()))
-                     .first->second;
-  d_setMoves.assign(number.size(), 0);
-  std::vector<std::size_t> top(number.size(), 0);
-  for (BlockIndex x = 0; x < n; ++x)
-    top[d_setOf[x]] = std::max(top[d_setOf[x]], b.length(x));
-  d_setRange.resize(number.size());
-  for (std::size_t i = 0; i < top.size(); ++i)
-    d_setRange[i] = kls.lengthLess(top[i] + 1);
-  d_tableBytes = 0;
+  const std::size_t n = block().size();
+  d_moves.build(support());
   d_sy.index.assign(n, d_context.d_zero);
   d_groupHead.assign(n, NoEntry);
+  // the scratch indexed by entries of a row at its largest, once
+  const std::size_t words = (n + 63) >> 6;
+  d_terms.reserve(n);
+  d_groupNext.resize(n);
+  d_hitIndex.resize(n);
+  d_marked.assign(words, 0);
+  d_touched.reserve(n);
+  d_muTerms.reserve(n);
+  d_hits.reserve(n);
+  d_extremal.reserve(n + 1);
+  d_extremalWords.reserve(words);
+  d_primWords.reserve(words);
+  d_primRank.reserve(words);
+  d_rowIndex.reserve(n + 1);
+  d_code.reserve(n + 1);
+  d_muRow.first.reserve(n);
+  d_muRow.second.reserve(n);
+  d_candidates.reserve(n);
 }
 
 void Helper::fill() {
@@ -289,7 +189,7 @@ void Helper::fill() {
     if (n == 0)
       return;
 
-    if (d_primOf.size() != n)
+    if (d_moves.size() != n)
       makeTables();
 
     const klsupport::KLSupport& kls = support();
@@ -300,12 +200,14 @@ void Helper::fill() {
       d_context.d_kl[y].assign(1, d_context.d_one);
     }
     progress::Meter meter("KLV rows", n, 16);
-    for (std::size_t l = l0 + 1; l <= lmax; ++l)
+    for (std::size_t l = l0 + 1; l <= lmax; ++l) {
+      d_moves.startLength(l);
       for (BlockIndex y = kls.lengthLess(l); y < kls.lengthLess(l + 1); ++y) {
         meter.step(y);
         fillKLRow(y);
         fillMuRow(y);
       }
+    }
   } catch (kl_error::KLError& e) {
     e("error: negative coefficient in k-l construction");
   }
@@ -376,102 +278,100 @@ void PolRow::reset(std::size_t count, std::size_t room) {
   d_size.assign(count, 0);
 }
 
+// The entries of e ahead of the current one whose descent status, Cayley
+// pair and table entry are loaded meanwhile, and those whose term
+// coefficients are: set by hand on split E7, to span one load from memory.
+const std::size_t RecursionAhead = 8;
+
 void Helper::recursionRow(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
   R.reset(e.size(), d_context.d_store.maxSize() + 1);
-  const blocks::Block& b = block();
   const BlockIndex sy = descentImage(s, y);
-  countMoves(sy, 2 * e.size());
+  d_moves.countMoves(sy, 2 * e.size());
   spread(d_sy, sy);
-  const DenseRow& row = d_sy;
+  termIndices(e, sy, s);
+  combineTerms(R, e, y, s);
+  R.assign(e.size() - 1, KLPolRef(One));
+  muCorrection(R, e, y, s);
+}
 
-  // first the store indices of the terms of each entry, their places
-  // loaded meanwhile (and the data of x some entries ahead); then the
-  // entries, the coefficients loaded a few entries ahead
+// Each index found as its term's place in the store is loaded.
+void Helper::termIndices(const PrimitiveRow& e, BlockIndex sy, std::size_t s) {
+  const blocks::Block& b = block();
   const std::size_t m = e.size() - 1;
-  d_terms.resize(3 * m);
-  KLIndex* term = d_terms.data();
+  d_terms.resize(m);
   const KLStore& store = d_context.d_store;
   const KLIndex zero = d_context.d_zero;
-  const KLIndex* rowIndex = row.index.data();
-  const BlockIndex* table = d_primOf[sy];
-  const BlockIndex range = table != nullptr ? d_setRange[d_setOf[sy]] : 0;
+  const KLIndex* rowIndex = d_sy.index.data();
+  const BlockIndex* table = d_moves.table(sy);
+  const BlockIndex range = table != nullptr ? d_moves.tableRange(sy) : 0;
   auto index = [&](BlockIndex x) {
-    const BlockIndex p = x < range ? table[x] : primitiveWalk(x, sy);
+    const BlockIndex p = x < range ? table[x] : d_moves.walk(x, sy);
     return p > sy ? zero : rowIndex[p];  // UndefBlock included
   };
   const blocks::BlockIndexPair* cayley = &b.cayley(s, 0);
-  const std::size_t xAhead = 8;
   for (std::size_t j = 0; j < m; ++j) {
-    if (j + xAhead < m) {
-      const BlockIndex xa = e[j + xAhead];
+    if (j + RecursionAhead < m) {
+      const BlockIndex xa = e[j + RecursionAhead];
       __builtin_prefetch(&b.descent(xa));
       __builtin_prefetch(cayley + xa);
       if (xa < range)
         __builtin_prefetch(table + xa);
     }
     const BlockIndex x = e[j];
-    KLIndex* t = term + 3 * j;
-    t[0] = index(x);
-    t[1] = t[2] = zero;
+    RecursionTerms& t = d_terms[j];
+    t.below = index(x);
+    t.plus[1] = t.minus = zero;
     switch (b.descentValue(s, x)) {
-      case DescentStatus::ImaginaryCompact:
+      case DescentStatus::ImaginaryCompact:  // (1 + q) P(x, sy)
+        t.plus[0] = t.below;
         break;
       case DescentStatus::ComplexDescent:
-        t[1] = index(b.cross(s, x));
+        t.plus[0] = index(b.cross(s, x));
         break;
       case DescentStatus::RealTypeII:
-        t[1] = index(cayley[x].first);
-        t[2] = index(b.cross(s, x));
+        t.plus[0] = index(cayley[x].first);
+        t.minus = index(b.cross(s, x));
         break;
       default:  // r1
-        t[1] = index(cayley[x].first);
-        t[2] = index(cayley[x].second);
+        t.plus[0] = index(cayley[x].first);
+        t.plus[1] = index(cayley[x].second);
+        t.minus = t.below;
         break;
     }
-    for (std::size_t i = 0; i < 3; ++i)
-      store.prefetch(t[i]);
+    store.prefetch(t.below);
+    store.prefetch(t.plus[0]);
+    store.prefetch(t.plus[1]);
+    store.prefetch(t.minus);  // the zero polynomial's place when there is no such term
   }
+}
 
-  const std::size_t ahead = 8;
+void Helper::combineTerms(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
+  const KLStore& store = d_context.d_store;
+  const KLIndex zero = d_context.d_zero;
+  const std::size_t m = e.size() - 1;
   for (std::size_t j = 0; j < m; ++j) {
-    if (j + ahead < m)
-      for (std::size_t i = 0; i < 3; ++i)
-        store.prefetchData(term[3 * (j + ahead) + i]);
-    const BlockIndex x = e[j];
-    const KLIndex* t = term + 3 * j;
-    const KLPolRef pxsy = store.ref(t[0]);
-    switch (b.descentValue(s, x)) {
-      case DescentStatus::ImaginaryCompact:
-        R.assign(j, pxsy);
-        R.add(j, pxsy, 1);
-        break;
-      case DescentStatus::ComplexDescent:
-        R.assign(j, store.ref(t[1]));
-        R.add(j, pxsy, 1);
-        break;
-      case DescentStatus::RealTypeII:
-        R.assign(j, store.ref(t[1]));
-        R.add(j, pxsy, 1);
-        try {
-          R.subtract(j, store.ref(t[2]));
-        } catch (error::NumericUnderflow&) {
-          throw kl_error::KLError(x, y, LineRecursionR2, d_context);
-        }
-        break;
-      default:  // r1
-        R.assign(j, store.ref(t[1]));
-        R.add(j, store.ref(t[2]));
-        R.add(j, pxsy, 1);
-        try {
-          R.subtract(j, pxsy);
-        } catch (error::NumericUnderflow&) {
-          throw kl_error::KLError(x, y, LineRecursionR1, d_context);
-        }
-        break;
+    if (j + RecursionAhead < m) {
+      const RecursionTerms& a = d_terms[j + RecursionAhead];
+      store.prefetchData(a.below);
+      store.prefetchData(a.plus[0]);
+      if (a.plus[1] != zero)
+        store.prefetchData(a.plus[1]);
+      if (a.minus != zero)
+        store.prefetchData(a.minus);
     }
+    const RecursionTerms& t = d_terms[j];
+    R.assign(j, store.ref(t.plus[0]));
+    if (t.plus[1] != zero)
+      R.add(j, store.ref(t.plus[1]));
+    R.add(j, store.ref(t.below), 1);
+    if (t.minus != zero)
+      try {
+        R.subtract(j, store.ref(t.minus));
+      } catch (error::NumericUnderflow&) {
+        const bool r2 = block().descentValue(s, e[j]) == DescentStatus::RealTypeII;
+        throw kl_error::KLError(e[j], y, r2 ? LineRecursionR2 : LineRecursionR1, d_context);
+      }
   }
-  R.assign(e.size() - 1, KLPolRef(One));
-  muCorrection(R, e, y, s);
 }
 
 // R[j] -= mu q^d P, a negative coefficient reported for (x, y).
@@ -487,126 +387,150 @@ void Helper::subtractMu(PolRow& R, std::size_t j, KLPolRef P, polynomials::Degre
   }
 }
 
+// The entries of e ahead whose table entry is loaded while linking (the
+// loads, spread over the block, stall otherwise), and the stored entries of
+// z ahead whose list head is loaded while marking: set by hand on split E7,
+// to span one load from memory.
+const std::size_t LinkAhead = 24;
+const std::size_t HeadAhead = 16;
+
+// The z of one descent set are corrected together: the x of e are moved to
+// a primitive element once for the set and linked by the element reached;
+// then each z's stored row is walked and the lists of the entries it hits
+// are marked, and the marked entries corrected in order of x, so that R is
+// gone through in order.
 void Helper::muCorrection(PolRow& R, const PrimitiveRow& e, BlockIndex y, std::size_t s) {
   const blocks::Block& b = block();
-  const KLContext& klc = d_context;
   const klsupport::KLSupport& kls = support();
-  const KLStore& store = klc.d_store;
-  const BlockIndex sy = descentImage(s, y);
+  const MuRow& muRow = d_context.d_mu[descentImage(s, y)];
   const std::size_t a = b.length(y);
-  const MuRow& muRow = klc.d_mu[sy];
-
-  // the z of the mu row with s a descent, grouped by descent set: the x of
-  // e are made primitive once for each set
-  d_muTerms.clear();
-  for (std::size_t i = 0; i < muRow.first.size(); ++i)
-    if (b.isDescent(s, muRow.first[i]))
-      d_muTerms.push_back((std::uint64_t(d_setOf[muRow.first[i]]) << 32) | i);
-  std::sort(d_muTerms.begin(), d_muTerms.end());
-
+  groupMuTerms(muRow, s);
   for (std::size_t g = 0; g < d_muTerms.size();) {
-    const std::uint32_t set = static_cast<std::uint32_t>(d_muTerms[g] >> 32);
     std::size_t last = g;
-    while (last < d_muTerms.size() && (d_muTerms[last] >> 32) == set)
+    while (last < d_muTerms.size() && d_muTerms[last].set == d_muTerms[g].set)
       ++last;
     // the longest z of the set (the last, as the mu row increases): the
     // moves for it give those for every z of the set, since an element
     // reached at the length of z or beyond is zero for z unless it is z
-    const BlockIndex top = muRow.first[static_cast<std::uint32_t>(d_muTerms[last - 1])];
+    const BlockIndex top = muRow.first[d_muTerms[last - 1].position];
     const std::size_t topEnd =
         std::lower_bound(e.begin(), e.end(), kls.lengthLess(b.length(top))) - e.begin();
-    countMoves(top, topEnd);
-
-    // the entries j below the length of top linked in lists by the
-    // primitive element they move to
-    if (d_groupNext.size() < topEnd) {
-      d_groupNext.resize(topEnd);
-      d_hitIndex.resize(topEnd);
-      d_marked.resize((topEnd + 63) >> 6, 0);
-    }
-    std::uint32_t* next = d_groupNext.data();
-    std::uint32_t* head = d_groupHead.data();
-    d_touched.clear();
-    auto link = [&](std::size_t j, BlockIndex t) {
-      if (t > top)  // UndefBlock included
-        return;
-      if (head[t] == NoEntry)
-        d_touched.push_back(t);
-      next[j] = head[t];
-      head[t] = static_cast<std::uint32_t>(j);
-    };
-    if (const BlockIndex* table = d_primOf[top]) {
-      // the table entries loaded some entries ahead: the loads, spread
-      // over the block, stall otherwise (the table covers the elements
-      // below top)
-      const std::size_t tableAhead = 24;
-      for (std::size_t j = topEnd; j-- > 0;) {
-        if (j >= tableAhead)
-          __builtin_prefetch(table + e[j - tableAhead]);
-        link(j, table[e[j]]);
-      }
-    } else {
-      for (std::size_t j = topEnd; j-- > 0;)
-        link(j, primitiveWalk(e[j], top));
-    }
-
+    linkEntries(e, topEnd, top);
     for (std::size_t k = g; k < last; ++k) {
-      const std::size_t i = static_cast<std::uint32_t>(d_muTerms[k]);
-      const BlockIndex z = muRow.first[i];
-      const MuCoeff mu = muRow.second[i];
+      const BlockIndex z = muRow.first[d_muTerms[k].position];
+      const MuCoeff mu = muRow.second[d_muTerms[k].position];
       const polynomials::Degree d = (a - b.length(z)) / 2;
-      const PrimitiveRow& prim = klc.d_prim[z];
-      const KLRow& kl = klc.d_kl[z];
-      // the stored x of z whose list is not empty, their store places
-      // loaded meanwhile; then their lists marked in a bit map over e, the
-      // coefficients loaded meanwhile; then the subtractions by increasing
-      // entry, so that R is gone through in order
-      d_hits.clear();
-      const std::size_t headAhead = 16;
-      for (std::size_t p = 0; p + 1 < prim.size(); ++p) {
-        if (p + headAhead < prim.size())
-          __builtin_prefetch(head + prim[p + headAhead]);
-        const std::uint32_t h = head[prim[p]];
-        if (h != NoEntry) {
-          d_hits.push_back((std::uint64_t(kl[p]) << 32) | h);
-          store.prefetch(kl[p]);
-        }
-      }
-      std::uint64_t* marked = d_marked.data();
-      KLIndex* hitIndex = d_hitIndex.data();
-      std::size_t lastWord = 0;
-      for (std::uint64_t hit : d_hits) {
-        const KLIndex k = static_cast<KLIndex>(hit >> 32);
-        store.prefetchData(k);
-        for (std::uint32_t j = static_cast<std::uint32_t>(hit); j != NoEntry; j = next[j]) {
-          hitIndex[j] = k;
-          marked[j >> 6] |= std::uint64_t(1) << (j & 63);
-          lastWord = std::max<std::size_t>(lastWord, j >> 6);
-        }
-      }
-      for (std::size_t w = 0; !d_hits.empty() && w <= lastWord; ++w) {
-        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
-          const std::size_t j = (w << 6) + __builtin_ctzll(bits);
-          subtractMu(R, j, store.ref(hitIndex[j]), d, mu, e[j], y);
-        }
-        marked[w] = 0;
-      }
-      // x moved to z itself (P(x, z) = 1) below the length of z, then z
-      // itself when it is in e
-      const std::size_t end =
-          std::lower_bound(e.begin(), e.begin() + topEnd, kls.lengthLess(b.length(z))) -
-          e.begin();
-      for (std::uint32_t j = head[z]; j != NoEntry; j = next[j])
-        if (j < end)
-          subtractMu(R, j, KLPolRef(One), d, mu, e[j], y);
-      const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
-      if (zpos != e.end() && *zpos == z)
-        subtractMu(R, zpos - e.begin(), KLPolRef(One), d, mu, z, y);
+      subtractHits(R, e, y, d, mu, markHits(z));
+      subtractOnes(R, e, topEnd, y, z, d, mu);
     }
-    for (BlockIndex t : d_touched)
-      head[t] = NoEntry;
+    unlinkEntries();
     g = last;
   }
+}
+
+void Helper::groupMuTerms(const MuRow& muRow, std::size_t s) {
+  const blocks::Block& b = block();
+  d_muTerms.clear();
+  for (std::size_t i = 0; i < muRow.first.size(); ++i)
+    if (b.isDescent(s, muRow.first[i]))
+      d_muTerms.push_back(MuTerm{d_moves.setOf(muRow.first[i]), static_cast<std::uint32_t>(i)});
+  std::sort(d_muTerms.begin(), d_muTerms.end(), [](const MuTerm& u, const MuTerm& v) {
+    return u.set != v.set ? u.set < v.set : u.position < v.position;
+  });
+}
+
+void Helper::linkEntries(const PrimitiveRow& e, std::size_t topEnd, BlockIndex top) {
+  d_moves.countMoves(top, topEnd);
+  if (d_groupNext.size() < topEnd) {
+    d_groupNext.resize(topEnd);
+    d_hitIndex.resize(topEnd);
+    d_marked.resize((topEnd + 63) >> 6, 0);
+  }
+  std::uint32_t* next = d_groupNext.data();
+  std::uint32_t* head = d_groupHead.data();
+  d_touched.clear();
+  auto link = [&](std::size_t j, BlockIndex t) {
+    if (t > top)  // UndefBlock included
+      return;
+    if (head[t] == NoEntry)
+      d_touched.push_back(t);
+    next[j] = head[t];
+    head[t] = static_cast<std::uint32_t>(j);
+  };
+  if (const BlockIndex* table = d_moves.table(top)) {
+    // the table covers the elements below top
+    for (std::size_t j = topEnd; j-- > 0;) {
+      if (j >= LinkAhead)
+        __builtin_prefetch(table + e[j - LinkAhead]);
+      link(j, table[e[j]]);
+    }
+  } else {
+    for (std::size_t j = topEnd; j-- > 0;)
+      link(j, d_moves.walk(e[j], top));
+  }
+}
+
+void Helper::unlinkEntries() {
+  for (BlockIndex t : d_touched)
+    d_groupHead[t] = NoEntry;
+}
+
+// The stored x of z whose list is not empty, their store places loaded
+// meanwhile; then their lists marked, the coefficients loaded meanwhile.
+std::size_t Helper::markHits(BlockIndex z) {
+  const KLStore& store = d_context.d_store;
+  const PrimitiveRow& prim = d_context.d_prim[z];
+  const KLRow& kl = d_context.d_kl[z];
+  const std::uint32_t* head = d_groupHead.data();
+  d_hits.clear();
+  for (std::size_t p = 0; p + 1 < prim.size(); ++p) {
+    if (p + HeadAhead < prim.size())
+      __builtin_prefetch(head + prim[p + HeadAhead]);
+    const std::uint32_t h = head[prim[p]];
+    if (h != NoEntry) {
+      d_hits.push_back(Hit{kl[p], h});
+      store.prefetch(kl[p]);
+    }
+  }
+  const std::uint32_t* next = d_groupNext.data();
+  std::uint64_t* marked = d_marked.data();
+  KLIndex* hitIndex = d_hitIndex.data();
+  std::size_t words = 0;
+  for (const Hit& hit : d_hits) {
+    store.prefetchData(hit.index);
+    for (std::uint32_t j = hit.first; j != NoEntry; j = next[j]) {
+      hitIndex[j] = hit.index;
+      marked[j >> 6] |= std::uint64_t(1) << (j & 63);
+      words = std::max<std::size_t>(words, (j >> 6) + 1);
+    }
+  }
+  return words;
+}
+
+// The marked entries by increasing position, their marks cleared.
+void Helper::subtractHits(PolRow& R, const PrimitiveRow& e, BlockIndex y,
+                          polynomials::Degree d, MuCoeff mu, std::size_t words) {
+  const KLStore& store = d_context.d_store;
+  bits::forEachBit(d_marked.data(), words, [&](std::size_t j) {
+    subtractMu(R, j, store.ref(d_hitIndex[j]), d, mu, e[j], y);
+  });
+  std::fill(d_marked.begin(), d_marked.begin() + words, 0);
+}
+
+// The x moved to z itself (P(x, z) = 1) below the length of z, then z
+// itself when it is in e.
+void Helper::subtractOnes(PolRow& R, const PrimitiveRow& e, std::size_t topEnd, BlockIndex y,
+                          BlockIndex z, polynomials::Degree d, MuCoeff mu) {
+  const klsupport::KLSupport& kls = support();
+  const std::size_t end =
+      std::lower_bound(e.begin(), e.begin() + topEnd, kls.lengthLess(block().length(z))) -
+      e.begin();
+  for (std::uint32_t j = d_groupHead[z]; j != NoEntry; j = d_groupNext[j])
+    if (j < end)
+      subtractMu(R, j, KLPolRef(One), d, mu, e[j], y);
+  const PrimitiveRow::const_iterator zpos = std::lower_bound(e.begin() + end, e.end(), z);
+  if (zpos != e.end() && *zpos == z)
+    subtractMu(R, zpos - e.begin(), KLPolRef(One), d, mu, z, y);
 }
 
 void Helper::spread(DenseRow& row, BlockIndex z) {
@@ -622,109 +546,22 @@ void Helper::spread(DenseRow& row, BlockIndex z) {
   row.z = z;
 }
 
-
-BlockIndex Helper::primitiveWalk(BlockIndex x, BlockIndex y) const {
-  const std::uint32_t D = static_cast<std::uint32_t>(support().descentSet(y).to_ulong());
-  const std::uint32_t ly = d_step[y] >> 16;
-  const std::size_t rank = block().rank();
-  for (std::uint32_t w = d_step[x]; (D & w) != 0; w = d_step[x]) {
-    const std::uint32_t a = D & w;
-    if ((w >> 16) >= ly)
-      return blocks::UndefBlock;  // x is not y, which has no good ascent in D
-    x = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
-    if (x == blocks::UndefBlock)
-      return x;
-  }
-  return x;
-}
-
-// Filled from the longest element down: the least good ascent in the set
-// leads to a longer element, whose entry is known.
-void Helper::makePrimitiveTable(BlockIndex y) {
-  if (d_primOf[y] != nullptr)
-    return;
-  const std::size_t n = d_primOf.size();
-  const std::size_t range = d_setRange[d_setOf[y]];
-  const std::size_t bytes = d_tableBytes + range * sizeof(BlockIndex);
-  if (bytes > std::max<std::size_t>(16 * n * sizeof(BlockIndex), 4 * d_pairs))
-    return;
-  d_tableBytes = bytes;
-  const klsupport::KLSupport& kls = support();
-  const std::uint32_t D = static_cast<std::uint32_t>(kls.descentSet(y).to_ulong());
-  const std::size_t rank = block().rank();
-  std::vector<BlockIndex> table(range);
-  for (std::size_t x = range; x-- > 0;) {
-    const std::uint32_t a = D & d_step[x];
-    if (a == 0) {
-      table[x] = static_cast<BlockIndex>(x);
-      continue;
-    }
-    const BlockIndex up = d_ascent[x * rank + bits::firstBit(a)];  // UndefBlock for rn
-    table[x] = up >= range ? blocks::UndefBlock : table[up];  // UndefBlock included
-  }
-  d_primTable.push_back(std::move(table));
-  const BlockIndex* data = d_primTable.back().data();
-  for (std::size_t z = 0; z < n; ++z)
-    if (d_setOf[z] == d_setOf[y])
-      d_primOf[z] = data;
-}
-
-KLIndex Helper::sumIndex(KLIndex i1, KLIndex i2) {
-  if (i1 == d_context.d_zero)
-    return i2;
-  if (i2 == d_context.d_zero)
-    return i1;
-  assign(d_sum, polynomial(i1));
-  add(d_sum, polynomial(i2));
-  return match(d_sum);
-}
-
 void Helper::makeLists(BlockIndex y) {
   const klsupport::KLSupport& kls = support();
-  const std::size_t limit = kls.lengthLess(block().length(y));
+  const BlockIndex limit = kls.lengthLess(block().length(y));
   const RankFlags D = kls.descentSet(y);
-  const std::uint64_t* down[RankFlags::size()];
-  const std::uint64_t* prim[RankFlags::size()];
-  std::size_t setCount = 0;
-  for (RankFlags::iterator it = D.begin(); it(); ++it)
-    if (*it < kls.rank()) {
-      down[setCount] = kls.downset(*it).words().data();
-      prim[setCount++] = kls.primset(*it).words().data();
-    }
-
-  // the words of both sets kept and counted, then the extremal ones written
-  const std::size_t wordCount = (limit + 63) >> 6;
-  d_extremalWords.resize(wordCount);
-  d_primWords.resize(wordCount);
-  d_primRank.resize(wordCount);
-  std::size_t ecount = 0, pcount = 0;
-  for (std::size_t k = 0; k < wordCount; ++k) {
-    std::uint64_t we = ~std::uint64_t(0);
-    if (k + 1 == wordCount && (limit & 63) != 0)
-      we = constants::lMask[limit & 63];
-    std::uint64_t wp = we;
-    for (std::size_t j = 0; j < setCount; ++j) {
-      we &= down[j][k];
-      wp &= prim[j][k];
-    }
-    d_extremalWords[k] = we;
-    d_primWords[k] = wp;
-    d_primRank[k] = static_cast<std::uint32_t>(pcount);
-    ecount += bits::bitCount(we);
-    pcount += bits::bitCount(wp);
-  }
-  d_primCount = pcount;
-  d_extremal.resize(ecount + 1);
+  const klsupport::KLSupport::Counts counts =
+      kls.intersection(limit, D, &d_extremalWords, &d_primWords, &d_primRank);
+  d_primCount = counts.prim;
+  d_extremal.resize(counts.down + 1);
   BlockIndex* out = d_extremal.data();
-  std::size_t i = 0;
-  for (std::size_t k = 0; k < wordCount; ++k)
-    for (std::uint64_t w = d_extremalWords[k]; w != 0; w &= w - 1)
-      out[i++] = static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w));
-  out[i] = y;
+  bits::forEachBit(d_extremalWords.data(), d_extremalWords.size(),
+                   [&out](std::size_t x) { *out++ = static_cast<BlockIndex>(x); });
+  *out = y;
 }
 
 KLIndex Helper::listedIndex(BlockIndex x, BlockIndex y, const std::vector<KLIndex>& index) const {
-  x = primitive(x, y);
+  x = d_moves.primitive(x, y);
   if (x == blocks::UndefBlock || x > y)
     return d_context.d_zero;
   if (x == y)
@@ -739,91 +576,84 @@ KLIndex Helper::listedIndex(BlockIndex x, BlockIndex y, const std::vector<KLInde
   return index[d_primRank[k] + bits::bitCount(w & (bit - 1))];
 }
 
+// The entries of a row whose hash slot is looked at ahead of its match,
+// for the store place in it, and half as far ahead for the coefficients at
+// that place: set by hand on split E7, to span one load from memory each.
+const std::size_t SlotAhead = 16;
+
 void Helper::writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y) {
   const blocks::Block& b = block();
   const klsupport::KLSupport& kls = support();
   d_rowIndex.assign(d_primCount + 1, d_context.d_zero);
   // each primitive entry that is not extremal moves two elements
-  countMoves(y, 2 * (d_primCount + 1 - e.size()));
+  d_moves.countMoves(y, 2 * (d_primCount + 1 - e.size()));
 
-  // the hash codes first, the slots they lead to loaded meanwhile; then
-  // the store places of the slots some entries ahead, and the coefficients
-  // at those places half as far ahead
-  const std::size_t ahead = 16;
+  // the hash codes first, the slots they lead to loaded meanwhile
   d_code.resize(e.size());
   for (std::size_t j = 0; j < e.size(); ++j) {
-    d_code[j] = hashCode(R[j]);
-    __builtin_prefetch(&d_slot[d_code[j] & (d_slot.size() - 1)]);
+    d_code[j] = KLPolTable::hashCode(R[j]);
+    d_polTable.prefetchSlot(d_code[j]);
   }
 
   // from the largest x down, so that the ascent formula finds its terms:
-  // y first (the last entry of both lists), then the words of the
-  // primitive set from the top
+  // y first (the last entry of both lists), then the primitive set from
+  // the top
   const RankFlags Dy = kls.descentSet(y);
   std::size_t j = e.size() - 1;
   d_rowIndex[d_primCount] = match(R[j], d_code[j]);
   std::size_t p = d_primCount;
-  for (std::size_t k = d_primWords.size(); k-- > 0;)
-    for (std::uint64_t w = d_primWords[k]; w != 0;) {
-    const unsigned bit = 63 - __builtin_clzll(w);  // the highest
-    w ^= std::uint64_t(1) << bit;
-    const BlockIndex x = static_cast<BlockIndex>((k << 6) + bit);
+  const std::uint64_t* extremal = d_extremalWords.data();
+  bits::forEachBitDown(d_primWords.data(), d_primWords.size(), [&](std::size_t i) {
+    const BlockIndex x = static_cast<BlockIndex>(i);
     --p;
-    if ((d_extremalWords[k] >> bit) & 1) {
+    if ((extremal[i >> 6] >> (i & 63)) & 1) {
       --j;
-      if (j >= ahead) {
-        const KLIndex i = d_slot[d_code[j - ahead] & (d_slot.size() - 1)];
-        if (i != ~KLIndex(0))
-          d_context.d_store.prefetch(i);
-        const KLIndex h = d_slot[d_code[j - ahead / 2] & (d_slot.size() - 1)];
-        if (h != ~KLIndex(0))
-          d_context.d_store.prefetchData(h);
+      if (j >= SlotAhead) {
+        d_polTable.prefetchPlace(d_code[j - SlotAhead]);
+        d_polTable.prefetchData(d_code[j - SlotAhead / 2]);
       }
       if (!R.isZero(j))
         d_rowIndex[p] = match(R[j], d_code[j]);
-      continue;
+      return;
     }
     // x primitive, not extremal: the least such s is an i2 ascent of x
     const std::size_t s = (Dy & ~kls.descentSet(x)).firstBit();
     const blocks::BlockIndexPair& xs = b.cayley(s, x);
     d_rowIndex[p] = sumIndex(listedIndex(xs.first, y, d_rowIndex),
                              listedIndex(xs.second, y, d_rowIndex));
-  }
+  });
   installRow(y, d_rowIndex);
 }
 
+void Helper::openRow(BlockIndex y, const std::vector<KLIndex>& index) {
+  const std::size_t count =
+      index.size() - std::count(index.begin(), index.end(), d_context.d_zero);
+  d_moves.addStoredPairs(count);
+  d_context.d_prim[y].reserve(count);
+  d_context.d_kl[y].reserve(count);
+}
+
 void Helper::installRow(BlockIndex y, const std::vector<KLIndex>& index) {
-  std::size_t count = 0;
-  for (KLIndex i : index)
-    if (i != d_context.d_zero)
-      ++count;
-  d_pairs += count;
+  openRow(y, index);
   PrimitiveRow& prim = d_context.d_prim[y];
   KLRow& kl = d_context.d_kl[y];
-  prim.reserve(count);
-  kl.reserve(count);
   std::size_t p = 0;
-  for (std::size_t k = 0; k < d_primWords.size(); ++k)
-    for (std::uint64_t w = d_primWords[k]; w != 0; w &= w - 1, ++p)
-      if (index[p] != d_context.d_zero) {
-        prim.push_back(static_cast<BlockIndex>((k << 6) + __builtin_ctzll(w)));
-        kl.push_back(index[p]);
-      }
+  bits::forEachBit(d_primWords.data(), d_primWords.size(), [&](std::size_t x) {
+    if (index[p] != d_context.d_zero) {
+      prim.push_back(static_cast<BlockIndex>(x));
+      kl.push_back(index[p]);
+    }
+    ++p;
+  });
   prim.push_back(y);
   kl.push_back(index[p]);
 }
 
 void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
                         const std::vector<KLIndex>& index) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (index[i] != d_context.d_zero)
-      ++count;
-  d_pairs += count;
+  openRow(y, index);
   PrimitiveRow& prim = d_context.d_prim[y];
   KLRow& kl = d_context.d_kl[y];
-  prim.reserve(count);
-  kl.reserve(count);
   for (std::size_t i = 0; i < list.size(); ++i)
     if (index[i] != d_context.d_zero) {
       prim.push_back(list[i]);
@@ -875,7 +705,10 @@ void Helper::fillMuRow(BlockIndex y) {
   const std::size_t l = b.length(y);
   if (l == 0)
     return;
-  MuRow& muRow = d_context.d_mu[y];
+  // gathered in scratch, then stored at its exact size
+  MuRow& muRow = d_muRow;
+  muRow.first.clear();
+  muRow.second.clear();
   const PrimitiveRow& prim = d_context.d_prim[y];
   const KLRow& kl = d_context.d_kl[y];
 
@@ -931,6 +764,8 @@ void Helper::fillMuRow(BlockIndex y) {
       muRow.second.push_back(mu);
     }
   }
+  d_context.d_mu[y].first.assign(muRow.first.begin(), muRow.first.end());
+  d_context.d_mu[y].second.assign(muRow.second.begin(), muRow.second.end());
 }
 
 MuCoeff Helper::lengthOneMu(BlockIndex x, BlockIndex y) const {

@@ -1,13 +1,14 @@
 #include "gkmod/klsupport.h"
 
-#include <utility>
+#include "utilities/bits.h"
+#include "utilities/constants.h"
 
 namespace vorel {
 namespace klsupport {
 
 using descents::DescentStatus;
 
-KLSupport::KLSupport(blocks::Block& b)
+KLSupport::KLSupport(const blocks::Block& b)
     : d_state(0),
       d_block(&b),
       d_rank(b.rank()),
@@ -100,16 +101,63 @@ BlockIndex KLSupport::primitivize(BlockIndex x, RankFlags D, std::size_t stop) c
   return x;
 }
 
-void KLSupport::swap(KLSupport& other) {
-  std::swap(d_state, other.d_state);
-  std::swap(d_block, other.d_block);
-  std::swap(d_rank, other.d_rank);
-  std::swap(d_size, other.d_size);
-  d_descent.swap(other.d_descent);
-  d_goodAscent.swap(other.d_goodAscent);
-  d_downset.swap(other.d_downset);
-  d_primset.swap(other.d_primset);
-  d_lengthLess.swap(other.d_lengthLess);
+KLSupport::Counts KLSupport::intersection(BlockIndex limit, RankFlags D,
+                                          std::vector<std::uint64_t>* down,
+                                          std::vector<std::uint64_t>* prim,
+                                          std::vector<std::uint32_t>* primRank) const {
+  const std::uint64_t* downSet[RankFlags::size()];
+  const std::uint64_t* primSet[RankFlags::size()];
+  std::size_t setCount = 0;
+  for (RankFlags::iterator it = D.begin(); it(); ++it)
+    if (*it < d_rank) {
+      downSet[setCount] = d_downset[*it].words().data();
+      primSet[setCount++] = d_primset[*it].words().data();
+    }
+  const std::size_t wordCount = (std::size_t(limit) + 63) >> 6;
+  auto below = [&](std::size_t k) {  // the elements below limit in word k
+    return k + 1 == wordCount && (limit & 63) != 0 ? constants::lMask[limit & 63]
+                                                    : ~std::uint64_t(0);
+  };
+  Counts counts{0, 0};
+  if (down != nullptr && prim != nullptr) {
+    down->resize(wordCount);
+    prim->resize(wordCount);
+    if (primRank != nullptr)
+      primRank->resize(wordCount);
+    std::uint64_t* downWords = down->data();
+    std::uint64_t* primWords = prim->data();
+    std::uint32_t* rank = primRank != nullptr ? primRank->data() : nullptr;
+    std::size_t downCount = 0, primCount = 0;
+    for (std::size_t k = 0; k < wordCount; ++k) {
+      std::uint64_t wd = below(k), wp = wd;
+      for (std::size_t j = 0; j < setCount; ++j) {
+        wd &= downSet[j][k];
+        wp &= primSet[j][k];
+      }
+      downWords[k] = wd;
+      primWords[k] = wp;
+      if (rank != nullptr)
+        rank[k] = static_cast<std::uint32_t>(primCount);
+      downCount += bits::bitCount(wd);
+      primCount += bits::bitCount(wp);
+    }
+    counts.down = downCount;
+    counts.prim = primCount;
+    return counts;
+  }
+  std::vector<std::uint64_t>& words = down != nullptr ? *down : *prim;
+  const std::uint64_t* const* set = down != nullptr ? downSet : primSet;
+  words.resize(wordCount);
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < wordCount; ++k) {
+    std::uint64_t w = below(k);
+    for (std::size_t j = 0; j < setCount; ++j)
+      w &= set[j][k];
+    words[k] = w;
+    count += bits::bitCount(w);
+  }
+  (down != nullptr ? counts.down : counts.prim) = count;
+  return counts;
 }
 
 }  // namespace klsupport

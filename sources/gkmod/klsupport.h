@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "gkmod/blocks.h"
@@ -21,7 +22,7 @@ typedef bitset::BitSet<16> RankFlags;
 
 class KLSupport {
   unsigned d_state;
-  blocks::Block* d_block;  // not owned
+  const blocks::Block* d_block;  // not owned
   std::size_t d_rank;
   std::uint32_t d_size;
   std::vector<RankFlags> d_descent;
@@ -34,7 +35,7 @@ class KLSupport {
   enum StateBits { DownsetsFilled = 1, LengthLessFilled = 2, Filled = 4 };
 
   // An unfilled support of b, which must outlive it.
-  explicit KLSupport(blocks::Block& b);
+  explicit KLSupport(const blocks::Block& b);
 
   // Fills all tables, once.
   void fill();
@@ -58,7 +59,22 @@ class KLSupport {
   BlockIndex primitivize(BlockIndex x, RankFlags D, std::size_t stop) const;
 
   // Exchanges every field with other.
-  void swap(KLSupport& other);
+  void swap(KLSupport& other) { std::swap(*this, other); }
+
+  // The numbers of elements in the two intersections below.
+  struct Counts {
+    std::size_t down;
+    std::size_t prim;
+  };
+  // The elements below limit lying in the down set, resp. the primitive
+  // set, of every s of D below the rank, as words (bit i of word k for the
+  // element 64 k + i) in down, resp. prim, each resized to (limit + 63) / 64
+  // (null when not wanted, not both), in one pass over the sets; returns
+  // their numbers. When both are wanted, primRank (unless null) gets for
+  // each word of prim the number of elements in the words before it.
+  Counts intersection(BlockIndex limit, RankFlags D, std::vector<std::uint64_t>* down,
+                      std::vector<std::uint64_t>* prim,
+                      std::vector<std::uint32_t>* primRank = nullptr) const;
 
   const blocks::Block& block() const { return *d_block; }
   std::size_t rank() const { return d_rank; }

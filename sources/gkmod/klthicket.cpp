@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <map>
 
-#include "gkmod/kl.h"
+#include "gkmod/klhelper.h"
 #include "utilities/kl_error.h"
 
 namespace vorel {
@@ -62,13 +62,22 @@ Thicket::Thicket(Helper& h, BlockIndex y) : d_helper(h) {
     klc.makeExtremalRow(d_extremal[i], d_element[i]);
     klc.makePrimitiveRow(d_primitive[i], d_element[i]);
   }
+  PolRow R;
   for (std::vector<Edge>& list : d_edges)
     for (Edge& e : list) {
-      h.recursionRow(h.d_recursion, d_extremal[e.target], d_element[e.target], e.s);
-      e.recursion.clear();
-      e.recursion.reserve(d_extremal[e.target].size());
-      for (std::size_t j = 0; j < d_extremal[e.target].size(); ++j)
-        e.recursion.push_back(h.d_recursion[j].pol());
+      h.recursionRow(R, d_extremal[e.target], d_element[e.target], e.s);
+      std::size_t count = 0;
+      for (std::size_t j = 0; j < R.size(); ++j)
+        count += R[j].size();
+      e.coefficients.resize(count);
+      e.start.resize(R.size() + 1);
+      count = 0;
+      for (std::size_t j = 0; j < R.size(); ++j) {
+        e.start[j] = static_cast<std::uint32_t>(count);
+        std::copy(R[j].data(), R[j].data() + R[j].size(), e.coefficients.data() + count);
+        count += R[j].size();
+      }
+      e.start[R.size()] = static_cast<std::uint32_t>(count);
     }
 }
 
@@ -116,10 +125,12 @@ bool Thicket::ascentCompute(BlockIndex x, std::size_t v) {
 }
 
 void Thicket::edgeCompute(BlockIndex x, std::size_t v, const Edge& e) {
-  KLPol& p = d_helper.d_sum;
-  p = e.recursion[find(d_extremal[v], x)];
+  KLPol& p = d_sum;
+  const KLPolRef r = e.recursion(find(d_extremal[v], x));
+  p.assign(r.data(), r.size());
   try {
-    subtract(p, d_helper.polynomial(recorded(x, e.source)));
+    const KLPolRef below = d_helper.polynomial(recorded(x, e.source));
+    p.safeSubtract(below.data(), below.size(), 0);
   } catch (error::NumericUnderflow&) {
     throw kl_error::KLError(x, d_element[v], LineThicketEdge, d_helper.context());
   }

@@ -1,7 +1,9 @@
-// Operations on one 64-bit word, bit i standing for the element i.
+// Operations on one 64-bit word, bit i standing for the element i, and on a
+// range of words, bit i of word k standing for the element 64 k + i.
 #ifndef VOREL_UTILITIES_BITS_H
 #define VOREL_UTILITIES_BITS_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +43,27 @@ inline unsigned lastBit(std::uint64_t w) {
     w >>= 16;
   }
   return offset + constants::lastbit[w];
+}
+
+// Calls f(i) for each element i of the words w[0] .. w[count - 1], by
+// increasing i.
+template <typename F>
+inline void forEachBit(const std::uint64_t* w, std::size_t count, F f) {
+  for (std::size_t k = 0; k < count; ++k)
+    for (std::uint64_t b = w[k]; b != 0; b &= b - 1)
+      f((k << 6) + static_cast<std::size_t>(__builtin_ctzll(b)));
+}
+
+// Calls f(i) for each element i of the words w[0] .. w[count - 1], by
+// decreasing i.
+template <typename F>
+inline void forEachBitDown(const std::uint64_t* w, std::size_t count, F f) {
+  for (std::size_t k = count; k-- > 0;)
+    for (std::uint64_t b = w[k]; b != 0;) {
+      const unsigned i = 63 - static_cast<unsigned>(__builtin_clzll(b));
+      b ^= std::uint64_t(1) << i;
+      f((k << 6) + i);
+    }
 }
 
 // In place: the new bit i of w is the old bit a[i], for i below the size m of

@@ -227,7 +227,8 @@ TEST(BinaryFiles, EdgeWeightsAreKeptModulo65536) {
   const weyl::WeylGroup W(examples::cartanMatrix('B', 3));
   Computed c(examples::weylBlock(W, examples::weylElements(W)));
   Files f = writeAll(c);
-  std::vector<kl::KLPol> polynomials = c.context->polStore();
+  const kl::KLStore& klStore = c.context->polStore();
+  std::vector<kl::KLPol> polynomials(klStore.begin(), klStore.end());
   for (std::size_t i = 2; i < polynomials.size(); ++i) {
     std::vector<std::uint32_t> coefficients = polynomials[i].coefficients();
     if (coefficients.size() < 2)
@@ -248,7 +249,8 @@ TEST(BinaryFiles, DegreeTooLargeFallsBackToThePlainReader) {
   const weyl::WeylGroup W(examples::cartanMatrix('A', 3));
   Computed c(examples::weylBlock(W, examples::weylElements(W)));
   Files f = writeAll(c);
-  std::vector<kl::KLPol> polynomials = c.context->polStore();
+  const kl::KLStore& klStore = c.context->polStore();
+  std::vector<kl::KLPol> polynomials(klStore.begin(), klStore.end());
   polynomials.push_back(kl::KLPol(32));  // no row refers to it
   std::ostringstream p;
   filekl::write_KL_store(polynomials, p);
@@ -283,7 +285,8 @@ TEST(BinaryFiles, ReadersAnswerTheQuestionsOfTheBlock) {
   store("pol", f.polynomials);
   std::ifstream p(path("pol"), std::ios_base::binary);
   const filekl::cached_pol_info pols(p);
-  const std::vector<kl::KLPol>& polStore = c.context->polStore();
+  const std::vector<kl::KLPol> polStore(c.context->polStore().begin(),
+                                        c.context->polStore().end());
   for (blocks::BlockIndex y = 0; y < c.block->size(); ++y) {
     EXPECT_EQ(mi.length(y), c.block->length(y));
     EXPECT_EQ(mi.descent_set(y), c.support->descentSet(y));

@@ -20,6 +20,7 @@
 #include "../support/failing_new.h"
 #include "../support/block_examples.h"
 #include "gkmod/blocks.h"
+#include "gkmod/klhelper.h"
 #include "gkmod/klsupport.h"
 #include "structure/complexredgp.h"
 #include "structure/weyl.h"
@@ -370,7 +371,7 @@ TEST(KLStore, PolynomialsComeBackByNumber) {
     ASSERT_TRUE(r == kl::KLPolRef(added[i]));
     EXPECT_EQ(r.pol(), added[i]);
   }
-  const std::vector<kl::KLPol> copy = store;
+  const std::vector<kl::KLPol> copy(store.begin(), store.end());
   EXPECT_EQ(copy, added);
   std::size_t i = 0;
   for (const kl::KLPol& p : store)

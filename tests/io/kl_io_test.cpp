@@ -89,7 +89,8 @@ TEST(KLIo, DistinctPolynomialsOfA3) {
 TEST(KLIo, ListOfB4IsTheStoreSortedByDegreeThenFromTheTop) {
   const weyl::WeylGroup W(examples::cartanMatrix('B', 4));
   Computed c(examples::weylBlock(W, examples::weylElements(W)));
-  std::vector<kl::KLPol> sorted = c.context->polStore();
+  const kl::KLStore& store = c.context->polStore();
+  std::vector<kl::KLPol> sorted(store.begin(), store.end());
   sorted.erase(sorted.begin());  // zero
   std::sort(sorted.begin(), sorted.end(), polynomials::compare<std::uint32_t>);
   std::ostringstream expected;

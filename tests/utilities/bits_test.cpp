@@ -208,3 +208,31 @@ TEST(BitSet, IteratorVisitsIncreasingBits) {
     EXPECT_TRUE(s.begin() == s.end() || w != 0);
   }
 }
+
+// Over ranges of random words (sparse, dense, empty and full among them),
+// the scans visit exactly the bits tested one by one, up and down.
+TEST(Bits, ForEachBitVisitsTheSetBitsOfARange) {
+  std::mt19937_64 gen(17);
+  for (std::size_t count : {0, 1, 2, 5, 17}) {
+    for (unsigned trial = 0; trial < 20; ++trial) {
+      std::vector<std::uint64_t> w(count);
+      for (std::uint64_t& x : w)
+        switch (gen() % 4) {
+          case 0: x = 0; break;
+          case 1: x = ~std::uint64_t(0); break;
+          case 2: x = gen() & gen() & gen(); break;
+          default: x = gen(); break;
+        }
+      std::vector<std::size_t> expected;
+      for (std::size_t i = 0; i < 64 * count; ++i)
+        if ((w[i / 64] >> (i % 64)) & 1)
+          expected.push_back(i);
+      std::vector<std::size_t> up, down;
+      bits::forEachBit(w.data(), count, [&up](std::size_t i) { up.push_back(i); });
+      bits::forEachBitDown(w.data(), count, [&down](std::size_t i) { down.push_back(i); });
+      EXPECT_EQ(up, expected);
+      std::reverse(down.begin(), down.end());
+      EXPECT_EQ(down, expected);
+    }
+  }
+}
