@@ -1,5 +1,6 @@
 #include "io/interactive_lattice.h"
 
+#include <cctype>
 #include <climits>
 #include <cstddef>
 #include <iostream>
@@ -18,15 +19,57 @@ input::InputBuffer kernelgen_input_buffer;
 
 namespace {
 
-// The entries of one generator line, before they are scaled to the least
-// common multiple of the denominators.
-struct GeneratorLine {
-  std::vector<long long> numerators;
-  std::vector<long long> denominators;
-  long long lcm = 1;  // of the denominators with a nonzero numerator
+bool fitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
+
+// An entry a/b as typed: the sign and digits of a, and b.
+struct Entry {
+  bool negative = false;
+  std::string digits;
+  long long denominator = 0;
 };
 
-bool fitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
+// The entries of one generator line, before they are scaled to the least
+// common multiple of the denominators.
+typedef std::vector<Entry> GeneratorLine;
+
+// Reads an optional sign and at least one decimal digit, as stream
+// extraction of an integer does after skipping white space.
+bool readInteger(std::istream& in, bool& negative, std::string& digits) {
+  negative = false;
+  digits.clear();
+  in >> std::ws;
+  const int sign = in.peek();
+  if (sign == '+' || sign == '-') {
+    negative = sign == '-';
+    in.get();
+  }
+  while (std::isdigit(in.peek()))
+    digits.push_back(static_cast<char>(in.get()));
+  return !digits.empty();
+}
+
+// The value of the digits, or false when it exceeds limit.
+bool valueOf(const std::string& digits, unsigned long long limit, unsigned long long& value) {
+  value = 0;
+  for (char c : digits) {
+    const unsigned long long digit = static_cast<unsigned long long>(c - '0');
+    if (value > (limit - digit) / 10)
+      return false;
+    value = 10 * value + digit;
+  }
+  return true;
+}
+
+// The entry as two ints, when both fit.
+bool asInts(const Entry& e, long long& a, long long& b) {
+  unsigned long long value;
+  if (!valueOf(e.digits, e.negative ? 1ULL + INT_MAX : INT_MAX, value) ||
+      e.denominator > INT_MAX)
+    return false;
+  a = e.negative ? -static_cast<long long>(value) : static_cast<long long>(value);
+  b = e.denominator;
+  return true;
+}
 
 // Writes the center of the simply connected group: Z/d for d > 1, Q/Z for 0,
 // joined by ".".
@@ -49,7 +92,7 @@ bool checkGenerator(input::InputBuffer& buf, const std::vector<int>& u, Generato
   buf.clear();
   std::streampos start = buf.tellg();
   bool ok = true;
-  line = GeneratorLine();
+  line.clear();
   for (std::size_t i = 0; i < u.size() && ok; ++i) {
     if (i > 0) {
       char separator = '\0';
@@ -59,17 +102,21 @@ bool checkGenerator(input::InputBuffer& buf, const std::vector<int>& u, Generato
         break;
       }
     }
-    char slash = '\0';
-    int a = 0;
     buf >> std::ws;
     if (buf.peek() == std::char_traits<char>::eof()) {
       std::cerr << "too few valid entries" << std::endl;
       ok = false;
       break;
     }
-    int b = 0;
-    // a number out of the range of int fails to extract and is refused here
-    if (!(buf >> a) || !(buf >> slash) || slash != '/' || !(buf >> b)) {
+    Entry entry;
+    char slash = '\0';
+    bool negativeDenominator = false;
+    std::string denominator;
+    unsigned long long value = 0;
+    // a numerator of any length; a denominator beyond 63 bits is refused
+    if (!readInteger(buf, entry.negative, entry.digits) || !(buf >> slash) || slash != '/' ||
+        !readInteger(buf, negativeDenominator, denominator) ||
+        !valueOf(denominator, negativeDenominator ? 1ULL + LLONG_MAX : LLONG_MAX, value)) {
       std::cerr << "bad format in entry #" << i + 1 << " (should be of the form a/";
       if (u[i] != 0)
         std::cerr << u[i] << ")" << std::endl;
@@ -78,35 +125,77 @@ bool checkGenerator(input::InputBuffer& buf, const std::vector<int>& u, Generato
       ok = false;
       break;
     }
-    if (u[i] != 0 && b != u[i]) {
+    entry.denominator = negativeDenominator ? static_cast<long long>(0 - value)
+                                            : static_cast<long long>(value);
+    if (u[i] != 0 && entry.denominator != u[i]) {
       std::cerr << "denominator in entry #" << i + 1 << " should be " << u[i] << std::endl;
       ok = false;
       break;
     }
-    if (u[i] == 0 && b < 1) {
+    if (u[i] == 0 && entry.denominator < 1) {
       std::cerr << "denominator in entry #" << i + 1 << " should be positive" << std::endl;
       ok = false;
       break;
     }
-    line.numerators.push_back(a);
-    line.denominators.push_back(b);
-    if (a != 0 && line.lcm <= INT_MAX)
-      line.lcm = std::lcm(line.lcm, static_cast<long long>(b));
+    line.push_back(entry);
   }
   buf.reset(start);
   return ok;
 }
 
-// The generator of a checked line: numerators a_i (d / b_i) over d, or false
-// when a scaled numerator would not fit in 32 bits.
-bool makeGenerator(const GeneratorLine& line, std::vector<long long>& numerator) {
+// The generator of a checked line as typed, when its entries fit in 32 bits:
+// numerators a_i (d / b_i) over d, d the least common multiple of the
+// denominators of the entries with a nonzero numerator; false when d or a
+// scaled numerator would not fit in 32 bits.
+bool makeGenerator(const GeneratorLine& line, std::vector<long long>& numerator, long long& d) {
+  std::vector<long long> a(line.size()), b(line.size());
+  d = 1;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (!asInts(line[i], a[i], b[i]))
+      return false;
+    if (a[i] != 0) {
+      d = std::lcm(d, b[i]);
+      if (d > INT_MAX)
+        return false;
+    }
+  }
   numerator.clear();
-  for (std::size_t i = 0; i < line.numerators.size(); ++i) {
-    long long v = line.numerators[i] * (line.lcm / line.denominators[i]);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    long long v = a[i] * (d / b[i]);
     if (!fitsInt(v))
       return false;
     numerator.push_back(v);
   }
+  return true;
+}
+
+// The generator of a checked line with its entries reduced first: each a/b
+// becomes (a mod b) / b in lowest terms, which is the same element of the
+// centre. False when its order, the common denominator, exceeds 32 bits.
+bool makeReducedGenerator(const GeneratorLine& line, std::vector<long long>& numerator,
+                          long long& d) {
+  std::vector<long long> a, b;
+  d = 1;
+  for (const Entry& e : line) {
+    const unsigned long long m = static_cast<unsigned long long>(e.denominator);
+    unsigned long long r = 0;
+    for (char c : e.digits)
+      r = static_cast<unsigned long long>(
+          (static_cast<unsigned __int128>(r) * 10 + static_cast<unsigned>(c - '0')) % m);
+    if (e.negative && r != 0)
+      r = m - r;
+    const unsigned long long g = std::gcd(r, m);
+    a.push_back(static_cast<long long>(r / g));
+    b.push_back(static_cast<long long>(m / g));
+    if (b.back() > INT_MAX)
+      return false;
+    d = std::lcm(d, b.back());  // both at most INT_MAX: no overflow
+    if (d > INT_MAX)
+      return false;
+  }
+  numerator.clear();
+  for (std::size_t i = 0; i < a.size(); ++i)
+    numerator.push_back(a[i] * (d / b[i]));
   return true;
 }
 
@@ -199,22 +288,26 @@ int readGenerators(std::vector<latticetypes::RatLatticeElt>& gens, const std::ve
     if (startsWith(first, "ad"))
       return 2;
     GeneratorLine line;
-    std::vector<long long> numerator;
     bool ok = checkGenerator(kernelgen_input_buffer, u, line);
-    if (ok && !(line.lcm <= INT_MAX && makeGenerator(line, numerator))) {
-      std::cerr << TooLarge << std::endl;
-      ok = false;
-    }
     if (ok) {
-      accepted.push_back(latticetypes::makeRatLatticeElt(numerator, line.lcm));
-      std::vector<matrix::Vector<int> > lattice(b);
-      try {
-        makeLattice(lattice, invf, accepted);
-      } catch (const arithmetic::IntegerOverflow&) {
-        std::cerr << TooLarge << std::endl;
-        accepted.pop_back();
+      // the line as typed where its arithmetic fits, else its entries
+      // reduced; the lattice is computed with the generators accepted so far
+      std::vector<long long> numerator;
+      long long d = 1;
+      if (makeGenerator(line, numerator, d) || makeReducedGenerator(line, numerator, d)) {
+        accepted.push_back(latticetypes::makeRatLatticeElt(numerator, d));
+        std::vector<matrix::Vector<int> > lattice(b);
+        try {
+          makeLattice(lattice, invf, accepted);
+        } catch (const arithmetic::IntegerOverflow&) {
+          accepted.pop_back();
+          ok = false;
+        }
+      } else {
         ok = false;
       }
+      if (!ok)
+        std::cerr << TooLarge << std::endl;
     }
     if (!ok)
       std::cerr << "bad input line --- ignored" << std::endl;

@@ -27,10 +27,12 @@ int getLattice(const std::vector<int>& invf, std::vector<matrix::Vector<int> >& 
 // gives 2; anything else starts the kernel generator dialogue for the center
 // u (Z/d for d > 1, Q/Z for 0): generator lines are read until an empty line
 // (result 0, gens the generators accepted), "sc" (1) or "ad" (2). Rejected
-// lines are reported on standard error and ignored; so is, with the
-// complaint "sorry, that lattice is too large for the program's integers",
-// a line whose generator does not fit in 32 bits or with which the lattice
-// basis computed from the generators would not.
+// lines are reported on standard error and ignored. An entry a/b stands for
+// an element of the centre: a line whose arithmetic as typed leaves 32 bits
+// is taken with each entry reduced to (a mod b)/b in lowest terms. Refused
+// with the complaint "sorry, that lattice is too large for the program's
+// integers": a line whose generator, so reduced, has an order beyond 32
+// bits, or with which the lattice basis would not fit in 32 bits.
 int getGenerators(std::vector<latticetypes::RatLatticeElt>& gens, const std::vector<int>& u);
 
 // u := the entries of invf that are not 1, in order.

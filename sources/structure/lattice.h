@@ -71,9 +71,12 @@ bool preservesLattice(const matrix::Matrix<int>& M, const std::vector<matrix::Ve
 // factors, and all 1 without generators); the lattice is spanned by the
 // vectors q_j (cM)_j in place of the c_j and the other vectors of b. That
 // basis is returned when it fits in int and isSmallBasis holds; otherwise
-// the Hermite basis of the lattice, found one generator at a time from the
-// congruences that define it (the steps above can grow without bound).
-// Throws arithmetic::IntegerOverflow when the Hermite basis does not fit.
+// the Hermite basis of the lattice, found from the congruences that define
+// it with every value reduced modulo the exponent E of the subgroup the gens
+// generate (the lattice contains E Z^n), so that intermediates stay below
+// E^2, where the steps above can grow without bound. Throws
+// arithmetic::IntegerOverflow when the Hermite basis does not fit in int
+// (or E^2 in 128 bits).
 std::vector<matrix::Vector<int> > kernelBasis(const std::vector<matrix::Vector<int> >& b,
                                               const std::vector<int>& invf,
                                               const std::vector<latticetypes::RatLatticeElt>& gens);

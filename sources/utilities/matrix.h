@@ -1,8 +1,8 @@
 // Integer vectors and matrices: products, transposition, conjugation and
-// inversion by diagonal reduction (the inverse comes scaled by the largest
-// invariant factor, so everything stays integral). Inversion and
-// conjugation are exact (checked wide intermediates, see smithnormal.h);
-// the other operations are plain machine arithmetic.
+// inversion (the inverse comes scaled by the largest invariant factor, so
+// everything stays integral). Inversion and conjugation are exact (checked
+// wide intermediates, see smithnormal.h); the other operations are plain
+// machine arithmetic.
 #ifndef VOREL_UTILITIES_MATRIX_H
 #define VOREL_UTILITIES_MATRIX_H
 

@@ -217,27 +217,21 @@ WideRows product(const WideRows& A, const WideRows& B, std::size_t columns) {
 template <typename T>
 WideRows scaledInverse(const matrix::Matrix<T>& M, Wide& d) {
   const std::size_t n = M.numRows();
-  Reduction reduction(toWide(M), n, false);
-  reduction.run();
-  const std::vector<Wide>& f = reduction.factors();
-  if (f.size() < n) {
-    d = 0;
-    return WideRows();
-  }
-  d = n == 0 ? 1 : f.back();
   // p M^-1 by fraction-free Gauss-Jordan elimination on (M | I), with p the
   // last pivot (row k is left as it is at step k): every intermediate value
-  // is a minor of (M | I), where the row and column operations of the
+  // is a minor of (M | I), where the row and column operations of a diagonal
   // reduction could grow far beyond the result
   WideRows A = toWide(M);
-  WideRows X(n, std::vector<Wide>(n, 0));
-  for (std::size_t i = 0; i < n; ++i)
-    X[i][i] = 1;
+  WideRows X = identity(n);
   Wide previous = 1;
   for (std::size_t k = 0; k < n; ++k) {
     std::size_t p = k;
-    while (A[p][k] == 0)  // M is invertible
+    while (p < n && A[p][k] == 0)
       ++p;
+    if (p == n) {  // column k is a combination of the columns before it
+      d = 0;
+      return WideRows();
+    }
     A[k].swap(A[p]);
     X[k].swap(X[p]);
     const Wide pivot = A[k][k];
@@ -254,11 +248,21 @@ WideRows scaledInverse(const matrix::Matrix<T>& M, Wide& d) {
     }
     previous = pivot;
   }
-  // now (A | X) = (p I | p M^-1) for the last pivot p, and d M^-1 is integral
+  // now (A | X) = (p I | p M^-1) for the last pivot p (+-det M). The least d
+  // with d M^-1 integral, the largest invariant factor, is |p| over the gcd
+  // of p and the entries of X (for n > 1 that gcd is the adjugate's).
+  Wide g = previous;
+  for (const std::vector<Wide>& row : X)
+    for (Wide x : row)
+      g = arithmetic::gcd(g, x);
+  g = absValue(g);
+  d = absValue(previous) / g;
+  const bool negative = previous < 0;
   for (std::vector<Wide>& row : X)
     for (Wide& x : row) {
-      const Wide g = arithmetic::gcd(x, previous);
-      x = arithmetic::checkedMul(x / g, d / (previous / g));
+      x /= g;
+      if (negative)
+        x = checkedNeg(x);
     }
   return X;
 }

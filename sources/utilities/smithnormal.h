@@ -1,8 +1,9 @@
 // Smith normal form: the invariant factors of an integer matrix together
 // with a basis adapted to the lattice spanned by its columns. The one
-// diagonal reduction of the system, also behind matrix inversion and the
-// lattices of kernel generators; it works in checked 128-bit integers, so a
-// result is either exact or refused with arithmetic::IntegerOverflow.
+// diagonal reduction of the system, also behind the lattices of kernel
+// generators; with it the scaled inverse of matrix inversion. Everything
+// works in checked 128-bit integers, so a result is either exact or refused
+// with arithmetic::IntegerOverflow.
 #ifndef VOREL_UTILITIES_SMITHNORMAL_H
 #define VOREL_UTILITIES_SMITHNORMAL_H
 
@@ -132,7 +133,11 @@ matrix::Matrix<T> narrowMatrix(const WideRows& rows, std::size_t columns);
 WideRows product(const WideRows& A, const WideRows& B, std::size_t columns);
 
 // For a square n x n matrix M: d M^-1 by rows, with d its largest invariant
-// factor; d = 0 (and an empty result) when M is singular; n = 0 gives d = 1.
+// factor (the least d > 0 making d M^-1 integral, |det M| over the gcd of
+// the adjugate's entries); d = 0 (and an empty result) when M is singular;
+// n = 0 gives d = 1. Found by fraction-free elimination, whose
+// intermediates are products of two minors of M, never by the diagonal
+// reduction, whose intermediates can outgrow a small inverse.
 template <typename T>
 WideRows scaledInverse(const matrix::Matrix<T>& M, Wide& d);
 

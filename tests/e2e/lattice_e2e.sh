@@ -179,4 +179,67 @@ printf '%s\n' "sorry, that lattice is too large for the program's integers" \
   "bad input line --- ignored" | expect_stderr
 end_case
 
+# An entry is an element of the centre: a/b, (a mod b)/b and (ka)/(kb)
+# give the same group, also where the text is beyond the program's
+# integers.
+for kernel in '1/2, 1/3' '1/2, 2147483647/3' '4294967297/2, 99999999999999999999997/3' \
+  '-2147483647/2, 4294967296/12884901888' '1/2, -6442450943/3'; do
+  begin_case "A1.T1 modulo $kernel" without_messages
+  stdin_is <<END
+type
+A1.T1
+$kernel
+
+ss
+simplecoroots
+END
+  expect_stdout <<END
+${BANNER}empty: Lie type: $(kernel_prompt Z/2.Q/Z)
+enter inner class(es): main: [6,-2]
+
+main: qq
+END
+  expect_stderr </dev/null
+  end_case
+done
+
+for kernel in '1/2,1/2,1/2,1/2,1/2,1/2,1/2,1/2,1/2,1/2' \
+  '2/4,3/6,5/10,7/14,11/22,13/26,17/34,19/38,23/46,29/58'; do
+  begin_case "T10 modulo $kernel" without_messages
+  stdin_is <<END
+type
+T10
+$kernel
+
+ssssssssss
+showrealforms
+END
+  expect_stdout <<END
+${BANNER}empty: Lie type: $(kernel_prompt Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z)
+enter inner class(es): main: (weak) real forms are:
+0: gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R)
+main: qq
+END
+  expect_stderr </dev/null
+  end_case
+done
+
+begin_case "T8 modulo a subgroup of order 2058840" without_messages
+stdin_is <<'END'
+type
+T8
+5/7,8/9,5/19,13/24,23/28,13/19,4/5,36/43
+
+ssssssss
+showrealforms
+END
+expect_stdout <<END
+${BANNER}empty: Lie type: $(kernel_prompt Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z.Q/Z)
+enter inner class(es): main: (weak) real forms are:
+0: gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R).gl(1,R)
+main: qq
+END
+expect_stderr </dev/null
+end_case
+
 finish

@@ -159,21 +159,22 @@ TEST(LatticeQuestion, KernelGeneratorLinesAreCheckedAgainstTheCenter) {
 const char* const TooLarge =
     "sorry, that lattice is too large for the program's integers\nbad input line --- ignored\n";
 
-TEST(LatticeQuestion, NumbersBeyond32BitsMakeTheLineBad) {
+// A line is refused for its size only when its generator, in lowest terms,
+// has an order beyond 32 bits; numbers beyond 32 bits in the text are
+// reduced first.
+TEST(LatticeQuestion, GeneratorsBeyond32BitsAreRefused) {
   const struct {
     const char* lines;
     const char* complaints;
     const char* basis;
   } cases[] = {
       {"1/2147483647, 1/2147483646\n\n", TooLarge, "[1,0],[0,1]"},
-      {"3000000000/2, 0/1\n\n",
-       "bad format in entry #1 (should be of the form a/b, b > 0)\nbad input line --- ignored\n",
-       "[1,0],[0,1]"},
-      {"1/3000000000, 0/1\n\n",
+      {"3000000000/2, 0/1\n\n", "", "[1,0],[0,1]"},
+      {"1/3000000000, 0/1\n\n", TooLarge, "[1,0],[0,1]"},
+      {"1/99999999999999999999, 0/1\n\n",
        "bad format in entry #1 (should be of the form a/b, b > 0)\nbad input line --- ignored\n",
        "[1,0],[0,1]"},
       {"1/65537, 0/1\n0/1, 1/65539\n\n", "", "[65537,0],[0,65539]"},
-      {"2147483647/2, 1/3\n\n", TooLarge, "[1,0],[0,1]"},
       {"1/2147483647, 0/1\n\n", "", "[2147483647,0],[0,1]"},
   };
   for (const auto& c : cases) {
@@ -182,6 +183,41 @@ TEST(LatticeQuestion, NumbersBeyond32BitsMakeTheLineBad) {
     Basis b = askLattice("T2", "", prd);
     EXPECT_EQ(console.err(), c.complaints) << c.lines;
     EXPECT_EQ(text(b), c.basis) << c.lines;
+  }
+}
+
+// An entry a/b is an element of the centre: lines whose text leaves 32 bits
+// give the lattice of the same elements written in lowest terms, with the
+// least nonnegative numerators.
+TEST(LatticeQuestion, RewritingsBeyond32BitsGiveTheSameLattice) {
+  const struct {
+    const char* type;
+    const char* lines;
+    const char* canonical;
+  } cases[] = {
+      {"A1.T1", "1/2, 2147483647/3\n", "1/2, 1/3\n"},
+      {"A1.T1", "2147483649/2, -2147483649/3\n", "1/2, 0/1\n"},
+      {"T2", "2147483647/2, 1/3\n", "1/2, 1/3\n"},
+      {"T2", "99999999999999999999999999/7, 7/1\n", "1/7, 0/1\n"},
+      {"T2", "4/8589934588, 0/1\n", "1/2147483647, 0/1\n"},
+      {"D4", "4294967297/2, -4294967296/2\n", "1/2, 0/2\n"},
+      {"T10", "2/4,3/6,5/10,7/14,11/22,13/26,17/34,19/38,23/46,29/58\n",
+       "1/2,1/2,1/2,1/2,1/2,1/2,1/2,1/2,1/2,1/2\n"},
+      {"T3", "1/2, 0/1, 0/1\n2147483647/4, 0/1, -2147483648/6\n", "1/2, 0/1, 0/1\n3/4, 0/1, 2/3\n"},
+      {"A1.A2.T1", "1/2, 1/3, 0/1\n6442450943/2, 6442450943/3, 6442450943/5\n",
+       "1/2, 1/3, 0/1\n1/2, 2/3, 3/5\n"},
+  };
+  for (const auto& c : cases) {
+    Console console(std::string(c.lines) + "\n");
+    prerootdata::PreRootDatum prd;
+    const Basis b = askLattice(c.type, "", prd);
+    Console canonical(std::string(c.canonical) + "\n");
+    prerootdata::PreRootDatum canonicalPrd;
+    const Basis expected = askLattice(c.type, "", canonicalPrd);
+    EXPECT_EQ(canonical.err(), "") << c.canonical;
+    EXPECT_EQ(console.err(), "") << c.lines;
+    EXPECT_EQ(text(b), text(expected)) << c.lines;
+    EXPECT_EQ(console.out(), canonical.out()) << c.lines;
   }
 }
 
@@ -287,6 +323,27 @@ TEST(LatticeQuestion, LatticesWithLargeSmithBasesAreKeptExactly) {
     EXPECT_EQ(console.err(), "");
     EXPECT_EQ(absDeterminant(b), 2147483647);
     EXPECT_TRUE(pairsIntegrally(b, {{1, 2147483646}}, {{2147483647, 2147483647}}));
+  }
+}
+
+// Lines on T8 whose lattice the Smith normal form cannot reach in 128 bits:
+// the Hermite basis, of index the order of the subgroup.
+TEST(LatticeQuestion, KernelsBeyondTheSmithFormAreFoundModuloTheExponent) {
+  const struct {
+    Rows num, den;
+    long long order;
+  } cases[] = {
+      // one element, of order lcm(7, 9, 19, 24, 28, 5, 43)
+      {{{5, 8, 5, 13, 23, 13, 4, 36}}, {{7, 9, 19, 24, 28, 19, 5, 43}}, 2058840},
+  };
+  for (const auto& c : cases) {
+    Console console(generatorLines(c.num, c.den));
+    prerootdata::PreRootDatum prd;
+    const Basis b = askLattice("T8", "", prd);
+    EXPECT_EQ(console.err(), "") << generatorLines(c.num, c.den);
+    EXPECT_TRUE(pairsIntegrally(b, c.num, c.den));
+    EXPECT_EQ(absDeterminant(b), c.order);
+    EXPECT_EQ(b, lattice::hermiteBasis(b));
   }
 }
 

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "../support/matrices.h"
@@ -155,6 +157,95 @@ TEST(Lattice, HermiteBasisSpansTheSameLattice) {
 
 // Whether an involution preserves a lattice, with bases whose entries make
 // the products leave 32 bits.
+// Random kernels of up to four generators on tori of rank 5 to 8, where the
+// bases of the Smith normal form grow fastest: the lattice pairs integrally
+// with the generators and its index is the order of the subgroup they
+// generate, counted element by element in (Z/D)^k.
+TEST(Lattice, KernelBasisAgainstTheSubgroupOrder) {
+  std::mt19937 gen(2027);
+  for (int trial = 0; trial < 120; ++trial) {
+    const std::size_t k = 5 + trial % 4;
+    const List b = matrix::standard_basis<int>(k);
+    const std::vector<int> invf(k, 0);
+    std::vector<RatLatticeElt> gens;
+    const int denominators[] = {1, 2, 3, 4, 5, 6, 10, 12};
+    long long D = 1;
+    for (int l = 0; l < 1 + trial % 4; ++l) {
+      const int d = denominators[gen() % 8];
+      Vector<int> num(k);
+      for (int& x : num)
+        x = static_cast<int>(gen() % 41) - 20;
+      gens.push_back(RatLatticeElt(num, d));
+      D = std::lcm(D, static_cast<long long>(d));
+    }
+    const List basis = lattice::kernelBasis(b, invf, gens);
+    ASSERT_EQ(basis.size(), k);
+    for (const Vector<int>& v : basis)
+      for (const RatLatticeElt& g : gens) {
+        long long sum = 0;
+        for (std::size_t i = 0; i < k; ++i)
+          sum += static_cast<long long>(v[i]) * g.numerator()[i];
+        EXPECT_EQ(sum % g.denominator(), 0) << trial;
+      }
+    // the subgroup, elements encoded in base D
+    std::vector<std::vector<long long> > steps;
+    for (const RatLatticeElt& g : gens) {
+      steps.emplace_back();
+      for (std::size_t i = 0; i < k; ++i)
+        steps.back().push_back(((g.numerator()[i] * (D / g.denominator())) % D + D) % D);
+    }
+    std::unordered_set<long long> seen = {0};
+    std::vector<long long> queue = {0};
+    for (std::size_t head = 0; head < queue.size(); ++head)
+      for (const std::vector<long long>& step : steps) {
+        long long x = queue[head], y = 0, scale = 1;
+        for (std::size_t i = 0; i < k; ++i, x /= D, scale *= D)
+          y += ((x % D + step[i]) % D) * scale;
+        if (seen.insert(y).second)
+          queue.push_back(y);
+      }
+    EXPECT_EQ(std::llabs(testsupport::determinant(matrix::Matrix<int>(basis))),
+              static_cast<long long>(queue.size()))
+        << trial;
+  }
+}
+
+// One element of large order on tori of rank 6 to 8, where the Smith
+// normal form overflows for most: the index of the lattice is the order of
+// the element, the lcm of its entries' denominators in lowest terms.
+TEST(Lattice, KernelBasisOfOneElementOfLargeOrder) {
+  std::mt19937 gen(43);
+  int tested = 0;
+  for (int trial = 0; trial < 100; ++trial) {
+    const std::size_t k = 6 + trial % 3;
+    long long order = 1;
+    std::vector<long long> num(k), den(k);
+    long long D = 1;
+    for (std::size_t i = 0; i < k; ++i) {
+      den[i] = 2 + gen() % 42;
+      num[i] = gen() % den[i];
+      order = std::lcm(order, den[i] / std::gcd(num[i], den[i]));
+      D = std::lcm(D, den[i]);
+    }
+    if (D > 2147483647)
+      continue;
+    ++tested;
+    Vector<int> numerator(k);
+    for (std::size_t i = 0; i < k; ++i)
+      numerator[i] = static_cast<int>(num[i] * (D / den[i]));
+    const List basis = lattice::kernelBasis(matrix::standard_basis<int>(k), std::vector<int>(k, 0),
+                                            {RatLatticeElt(numerator, static_cast<int>(D))});
+    for (const Vector<int>& v : basis) {
+      long long sum = 0;
+      for (std::size_t i = 0; i < k; ++i)
+        sum = (sum + static_cast<long long>(v[i]) % D * numerator[i]) % D;
+      EXPECT_EQ(sum, 0) << trial;
+    }
+    EXPECT_EQ(std::llabs(testsupport::determinant(matrix::Matrix<int>(basis))), order) << trial;
+  }
+  EXPECT_GT(tested, 30);
+}
+
 TEST(Lattice, PreservesLattice) {
   const matrix::Matrix<int> flip(List{{1, 0}, {0, -1}}), swap(List{{0, 1}, {1, 0}});
   const List skewed = {{80002, -1600040000}, {-2, 40001}};  // 2Z x 40001Z

@@ -364,6 +364,41 @@ TEST(MatrixTest, InvertBeyond32BitsIsExactOrRefused) {
   EXPECT_GT(refused, 20);
 }
 
+// A unimodular change of basis met by the real torus of a covering of
+// A1.A1.B2.C3: a diagonal reduction of it grows past 2^64, the inverse is small.
+TEST(MatrixTest, InvertWithLargeReductionIntermediates) {
+  const Matrix<int> M = fromRows({{2, -6, 21, 2308, 39, 26, -220},
+                                  {-2, 8, -28, -3077, 3, -241, 266},
+                                  {-4, 16, -56, -6154, -100, -67, 550},
+                                  {0, 2, -8, -879, 0, 0, -55},
+                                  {0, -2, 8, 880, 0, 27, 1},
+                                  {-3, 12, -42, -4616, -78, -52, 440},
+                                  {-2, 7, -24, -2637, 0, 0, -165}});
+  const long long det = determinant(M);
+  ASSERT_EQ(std::llabs(det), 1);
+  Matrix<int> inverse = M;
+  int d = -1;
+  inverse.invert(d);
+  EXPECT_EQ(d, 1);
+  for (std::size_t i = 0; i < 7; ++i)
+    for (std::size_t j = 0; j < 7; ++j)
+      EXPECT_EQ(inverse(i, j), det * testsupport::adjugateEntry(M, i, j));
+  EXPECT_EQ(M * inverse, Matrix<int>(7));
+  // the same matrix with a non-unimodular column: d from the adjugate
+  Matrix<int> scaled = M;
+  for (std::size_t i = 0; i < 7; ++i)
+    scaled(i, 3) *= 6;
+  const Matrix<int> adj = adjugate(scaled);
+  int g = 0;
+  for (std::size_t i = 0; i < 7; ++i)
+    for (std::size_t j = 0; j < 7; ++j)
+      g = std::gcd(g, std::abs(adj(i, j)));
+  Matrix<int> scaledInverse = scaled;
+  scaledInverse.invert(d);
+  EXPECT_EQ(d, std::llabs(determinant(scaled)) / g);
+  EXPECT_EQ(scaled * scaledInverse, scalar(7, d));
+}
+
 TEST(MatrixTest, ConjugationBeyond32Bits) {
   // P has entries near 2^30 and P^-1 M P is small: found exactly
   const Matrix<int> P = fromRows({{80002, -2}, {-1600040000, 40001}});
