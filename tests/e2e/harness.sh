@@ -121,8 +121,15 @@ end_case() {
   fi
   sed -E 's/^Build date: .* at [0-9:]+\.$/Build date: DATE./' \
     "$CASE_DIR/raw_stdout" > "$CASE_DIR/actual_stdout"
-  local stream
-  for stream in stdout stderr status; do
+  compare_streams "$ok" stdout stderr status
+}
+
+# Compares the expected and actual files of the named streams, prints the
+# differences, and counts the case as passed when $1 is 1 and none differ.
+compare_streams() {
+  local ok=$1 stream
+  shift
+  for stream in "$@"; do
     if ! cmp -s "$CASE_DIR/expected_$stream" "$CASE_DIR/actual_$stream"; then
       echo "[$CASE_NAME] $stream differs (--- expected, +++ actual):"
       diff -u "$CASE_DIR/expected_$stream" "$CASE_DIR/actual_$stream" |

@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 # Runs the case with standard output sent to $1 ("closed" closes it) and
 # compares standard error and the exit status only.
 end_case_writing_to() {
-  local status ok=1 stream
+  local status
   if [ "$1" = closed ]; then
     (cd "$CASE_DIR/run" && timeout 120 "$CASE_BINARY" < "$CASE_DIR/stdin" \
       >&- 2> "$CASE_DIR/actual_stderr")
@@ -19,19 +19,7 @@ end_case_writing_to() {
   fi
   status=$?
   echo "$status" > "$CASE_DIR/actual_status"
-  for stream in stderr status; do
-    if ! cmp -s "$CASE_DIR/expected_$stream" "$CASE_DIR/actual_$stream"; then
-      echo "[$CASE_NAME] $stream differs (--- expected, +++ actual):"
-      diff -u "$CASE_DIR/expected_$stream" "$CASE_DIR/actual_$stream" | tail -n +3
-      ok=0
-    fi
-  done
-  if [ "$ok" = 1 ]; then
-    echo "ok   $CASE_NAME"
-  else
-    echo "FAIL $CASE_NAME"
-    FAILURES=$((FAILURES + 1))
-  fi
+  compare_streams 1 stderr status
 }
 
 fail_case() {
