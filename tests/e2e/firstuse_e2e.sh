@@ -4,42 +4,34 @@
 # computation whose standard error is not a terminal (no progress line).
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh" "$@"
 
-begin_case "help files are read beside the program from any directory" beside_program
-stdin_is <<'END'
+# Help, the help of kllist, and back: the help files found without a
+# messages/ folder in the working directory.
+expect_help_session() {
+  stdin_is <<'END'
 help
 kll
 q
 q
 END
-expect_stdout <<END
+  expect_stdout <<END
 ${BANNER}empty: help: help: empty: empty: qq
 END
-{
-  help_file intro_mess
-  echo "$GREETING"
-  help_file kllist.help
-  help_file q.help
-} | expect_stderr
+  {
+    help_file intro_mess
+    echo "$GREETING"
+    help_file kllist.help
+    help_file q.help
+  } | expect_stderr
+}
+
+begin_case "help files are read beside the program from any directory" beside_program
+expect_help_session
 end_case
 
 begin_case "the installed program reads its help files from share/orvenna" beside_program
 cmake --install "$(dirname "$BINARY")" --prefix "$CASE_DIR/prefix" > /dev/null
 CASE_BINARY="$CASE_DIR/prefix/bin/$(basename "$BINARY")"
-stdin_is <<'END'
-help
-kll
-q
-q
-END
-expect_stdout <<END
-${BANNER}empty: help: help: empty: empty: qq
-END
-{
-  help_file intro_mess
-  echo "$GREETING"
-  help_file kllist.help
-  help_file q.help
-} | expect_stderr
+expect_help_session
 end_case
 
 begin_case "a block of E8(R) of 73410 elements prints no progress on a non-terminal"
