@@ -68,8 +68,8 @@ void check_matrix_header(const block_header& block, std::ifstream& matrix_file);
 // Throws mismatch_error when the polynomial file holds more polynomials than
 // a complete matrix file of the block can refer to: every polynomial of the
 // store but the zero one is listed in some row, and every row lists P(y, y)
-// = 1 after a header of at least three words. Reads only the polynomial
-// count; files that are damaged or incomplete are left to the readers. Both
+// = 1 after a header of at least three words. Reads a few words of each
+// file; files that are damaged or incomplete are left to the readers. Both
 // streams are left cleared at offset 0.
 void check_polynomial_header(const block_header& block, std::ifstream& matrix_file,
                              std::ifstream& polynomial_file);
