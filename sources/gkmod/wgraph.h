@@ -18,7 +18,6 @@ namespace filekl {
 class matrix_info;
 }  // namespace filekl
 
-
 namespace kl {
 class KLContext;
 }

@@ -100,9 +100,7 @@ class block_info {
   // The entry of z for s: the cross image (C+) or Cayley transform (i1),
   // noGoodAscent (descent or i2), UndefBlock (rn); a number is always an
   // element one length above z, with s as a descent.
-  std::uint32_t ascent(BlockElt z, unsigned s) const {
-    return d_ascent[std::size_t(z) * rank + s];
-  }
+  std::uint32_t ascent(BlockElt z, unsigned s) const { return d_ascent[std::size_t(z) * rank + s]; }
 
   // The length of x (below size).
   std::size_t length(BlockElt x) const;
@@ -126,7 +124,7 @@ class matrix_info {
   std::uint64_t d_rowsEnd;                   // end of the last record
   BlockElt d_current;                        // UndefBlock when none
   std::vector<BlockElt> d_nonzero;
-  std::vector<KLIndex> d_polNumbers;         // beside d_nonzero
+  std::vector<KLIndex> d_polNumbers;  // beside d_nonzero
 
  public:
   // Reads the block file (which stays open), after check_matrix_header on
