@@ -4,6 +4,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "gkmod/kl.h"
 #include "utilities/filekl_in.h"
@@ -181,8 +182,16 @@ void addAdjacentEdges(WGraph& result, filekl::matrix_info& mi, filekl::polynomia
 
 WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
               std::ifstream& polynomial_file) {
-  filekl::matrix_info mi(block_file, matrix_file);
+  filekl::block_header header = filekl::read_block_header(block_file);
+  filekl::check_matrix_header(header, matrix_file);
+  filekl::check_polynomial_header(header, matrix_file, polynomial_file);
+  filekl::block_info block(block_file, std::move(header));
   block_file.close();  // read whole
+  filekl::matrix_info mi(std::move(block), matrix_file);
+  return wGraph(mi, polynomial_file);
+}
+
+WGraph wGraph(filekl::matrix_info& mi, std::ifstream& polynomial_file) {
   std::unique_ptr<filekl::polynomial_info> pol = polynomialsOf(polynomial_file);
 
   const std::uint32_t N = mi.block_size();

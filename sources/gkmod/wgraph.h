@@ -14,6 +14,9 @@
 #include "utilities/graph.h"
 
 namespace vorel {
+namespace filekl {
+class matrix_info;
+}  // namespace filekl
 
 namespace kl {
 class KLContext;
@@ -98,9 +101,13 @@ void cells(std::vector<WGraph>& list, const WGraph& wg);
 // its edge statistics on standard output. The block file is read whole and
 // closed; the polynomial file is closed at the end. Malformed or truncated
 // files throw std::runtime_error with the reader's message; nothing is
-// trusted before it is checked against the sizes of the files.
+// trusted before it is checked against the sizes of the files. Files that
+// cannot be of one block throw filekl::mismatch_error, found from their
+// headers before the bodies are read.
 WGraph wGraph(std::ifstream& block_file, std::ifstream& matrix_file,
               std::ifstream& polynomial_file);
+// The same from the block and matrix files already read into mi.
+WGraph wGraph(filekl::matrix_info& mi, std::ifstream& polynomial_file);
 
 }  // namespace wgraph
 

@@ -1,8 +1,10 @@
 #include "interface/extract.h"
 
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gkmod/wgraph.h"
 #include "io/files.h"
@@ -23,18 +25,41 @@ using ioutils::InputFile;
   throw std::runtime_error("the file " + file.name() + " given for " + what + ": " + e.what());
 }
 
-// Reads the headers and tables of the three files once, so that a damaged
-// file, an empty one or files given in the wrong order are refused with the
-// name of the first one that does not fit before anything is printed. The
-// streams are left at their beginnings.
-void checkFiles(InputFile& block, InputFile& matrix, InputFile& polynomials) {
+// The refusal of three files that cannot be of one block.
+[[noreturn]] void refuseTogether(const InputFile& block, const InputFile& matrix,
+                                 const InputFile& polynomials, const std::runtime_error& e) {
+  throw std::runtime_error("the files " + block.name() + ", " + matrix.name() + " and " +
+                           polynomials.name() + " do not belong together: " + e.what());
+}
+
+// The W-graph of the three files. Their headers are compared first, so that
+// files of different blocks are refused before any of them is read whole;
+// then each file is read once, so that a damaged file, an empty one or
+// files given in the wrong order are refused with the name of the first one
+// that does not fit before anything is printed; a disagreement between
+// them found while the graph is built is refused naming all three.
+wgraph::WGraph readGraph(InputFile& block, InputFile& matrix, InputFile& polynomials) {
+  filekl::block_header header;
   try {
-    const filekl::block_info info(block.stream());
+    header = filekl::read_block_header(block.stream());
   } catch (const std::runtime_error& e) {
     refuse(block, "block information", e);
   }
   try {
-    const filekl::matrix_info info(block.stream(), matrix.stream());
+    filekl::check_matrix_header(header, matrix.stream());
+    filekl::check_polynomial_header(header, matrix.stream(), polynomials.stream());
+  } catch (const filekl::mismatch_error& e) {
+    refuseTogether(block, matrix, polynomials, e);
+  }
+  std::optional<filekl::block_info> blockInfo;
+  try {
+    blockInfo.emplace(block.stream(), std::move(header));
+  } catch (const std::runtime_error& e) {
+    refuse(block, "block information", e);
+  }
+  std::optional<filekl::matrix_info> matrixInfo;
+  try {
+    matrixInfo.emplace(std::move(*blockInfo), matrix.stream());
   } catch (const std::runtime_error& e) {
     refuse(matrix, "matrix information", e);
   }
@@ -43,21 +68,12 @@ void checkFiles(InputFile& block, InputFile& matrix, InputFile& polynomials) {
   } catch (const std::runtime_error& e) {
     refuse(polynomials, "polynomial information", e);
   }
-  for (InputFile* file : {&block, &matrix, &polynomials}) {
-    file->stream().clear();
-    file->stream().seekg(0);
-  }
-}
-
-// The W-graph of the three files; a disagreement between them found while
-// it is built is refused naming all three.
-wgraph::WGraph readGraph(InputFile& block, InputFile& matrix, InputFile& polynomials) {
-  checkFiles(block, matrix, polynomials);
+  polynomials.stream().clear();
+  polynomials.stream().seekg(0);
   try {
-    return wgraph::wGraph(block.stream(), matrix.stream(), polynomials.stream());
+    return wgraph::wGraph(*matrixInfo, polynomials.stream());
   } catch (const std::runtime_error& e) {
-    throw std::runtime_error("the files " + block.name() + ", " + matrix.name() + " and " +
-                             polynomials.name() + " do not belong together: " + e.what());
+    refuseTogether(block, matrix, polynomials, e);
   }
 }
 

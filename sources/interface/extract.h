@@ -13,12 +13,13 @@ namespace extract {
 // then for the output ("Name an output file (return for stdout, ? to
 // abandon): "; a name that designates one of the input files is refused and
 // asked again), builds the W-graph from the files (writing its statistics)
-// and prints it, or its cells. "?" abandons with error::InputError. A
-// damaged or empty file, or files given in the wrong order, throw
-// std::runtime_error naming the file and the reader's complaint before
-// anything is printed; files that do not belong together, found while the
-// graph is built, name all three. A report file that cannot be written
-// completely is reported on standard error.
+// and prints it, or its cells. "?" abandons with error::InputError. Files
+// that do not belong together, as their headers tell before any file is
+// read whole or as found while the graph is built, throw std::runtime_error
+// naming all three; a damaged or empty file, or files given in the wrong
+// order, throw it naming the file and the reader's complaint before
+// anything is printed. A report file that cannot be written completely is
+// reported on standard error.
 void extract_graph_f();
 void extract_cells_f();
 

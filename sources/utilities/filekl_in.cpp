@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "utilities/basic_io.h"
 #include "utilities/bits.h"
@@ -49,67 +51,105 @@ std::uint32_t word(const std::vector<unsigned char>& buffer, std::size_t i) {
 // Reads n bytes at the current position into buffer.
 void readBytes(std::ifstream& in, std::vector<unsigned char>& buffer, std::uint64_t n) {
   buffer.resize(n);
-  if (n > 0)
-    in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(n));
+  if (n == 0)
+    return;
+  in.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(n));
   if (!in || static_cast<std::uint64_t>(in.gcount()) != n)
     premature();
+}
+
+// Reads words.size() 32-bit numbers at the current position into words.
+void readWords(std::ifstream& in, std::vector<std::uint32_t>& words) {
+  const std::uint64_t n = 4 * std::uint64_t(words.size());
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(words.data());
+  if (n == 0)
+    return;
+  in.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(n));
+  if (!in || static_cast<std::uint64_t>(in.gcount()) != n)
+    premature();
+  // decoded in place: entry i only depends on its own four bytes
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const unsigned char* b = bytes + 4 * i;
+    words[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+               std::uint32_t(b[3]) << 24;
+  }
 }
 
 }  // namespace
 
 // Block file.
 
-block_info::block_info(std::ifstream& block_file) {
+block_header read_block_header(std::ifstream& block_file) {
   const std::uint64_t fsize = fileSize(block_file, 0);
   if (fsize < 6)
     premature();
-  size = read32(block_file);
-  rank = static_cast<std::uint32_t>(readNumber(block_file, 1));
-  max_length = static_cast<std::uint32_t>(readNumber(block_file, 1));
-  if (rank > 16)
+  block_header h;
+  h.size = read32(block_file);
+  h.rank = static_cast<std::uint32_t>(readNumber(block_file, 1));
+  h.max_length = static_cast<std::uint32_t>(readNumber(block_file, 1));
+  if (h.rank > 16)
     throw std::runtime_error("Block file: rank above 16");
 
-  const std::uint64_t N = size;
-  const std::uint64_t expected = 6 + 4 * std::uint64_t(max_length) + 4 * N + 4 * N * rank;
+  const std::uint64_t N = h.size;
+  const std::uint64_t expected = 6 + 4 * std::uint64_t(h.max_length) + 4 * N + 4 * N * h.rank;
   if (fsize < expected)
     premature();
   if (fsize > expected)
     throw std::runtime_error("Block file: size does not match its header");
 
   std::vector<unsigned char> buffer;
-  readBytes(block_file, buffer, expected - 6);
-  std::size_t pos = 0;
-
-  start_length.assign(max_length + 2, 0);
-  for (std::uint32_t j = 0; j < max_length; ++j, pos += 4) {
-    const std::uint32_t v = word(buffer, pos);
+  readBytes(block_file, buffer, 4 * std::uint64_t(h.max_length));
+  h.start_length.assign(h.max_length + 2, 0);
+  for (std::uint32_t j = 0; j < h.max_length; ++j) {
+    const std::uint32_t v = word(buffer, 4 * std::size_t(j));
     // the last element has length max_length, so every count is below N
-    if (v >= N || v < start_length[j])
+    if (v >= N || v < h.start_length[j])
       throw std::runtime_error("Block file: corrupted length table");
-    start_length[j + 1] = v;
+    h.start_length[j + 1] = v;
   }
-  start_length[max_length + 1] = size;
+  h.start_length[h.max_length + 1] = h.size;
+  return h;
+}
 
+block_info::block_info(std::ifstream& block_file)
+    : block_info(block_file, read_block_header(block_file)) {}
+
+block_info::block_info(std::ifstream& block_file, block_header header)
+    : rank(header.rank),
+      size(header.size),
+      max_length(header.max_length),
+      start_length(std::move(header.start_length)) {
+  // the file's size was checked against the header, so every read below
+  // stays within the file
+  const std::size_t chunk = std::size_t(1) << 16;  // elements per read
+  std::vector<unsigned char> buffer;
   descent.resize(size);
-  for (std::uint32_t z = 0; z < size; ++z, pos += 4) {
-    const std::uint32_t mask = word(buffer, pos);
-    if ((std::uint64_t(mask) >> rank) != 0)
-      throw std::runtime_error("Block file: corrupted descent set");
-    descent[z] = RankFlags(mask);
+  for (std::size_t first = 0; first < size; first += chunk) {
+    const std::size_t count = std::min<std::size_t>(chunk, size - first);
+    readBytes(block_file, buffer, 4 * std::uint64_t(count));
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint32_t mask = word(buffer, 4 * i);
+      if ((std::uint64_t(mask) >> rank) != 0)
+        throw std::runtime_error("Block file: corrupted descent set");
+      descent[first + i] = RankFlags(mask);
+    }
   }
 
-  ascent.assign(size, std::vector<std::uint32_t>(rank));
-  for (std::uint32_t z = 0; z < size; ++z)
-    for (std::uint32_t s = 0; s < rank; ++s, pos += 4) {
-      const std::uint32_t v = word(buffer, pos);
+  d_ascent.resize(std::size_t(size) * rank);
+  readWords(block_file, d_ascent);
+  std::size_t i = 0;
+  for (std::uint32_t z = 0; z < size; ++z) {
+    const std::size_t lz = length(z);
+    for (std::uint32_t s = 0; s < rank; ++s, ++i) {
+      const std::uint32_t v = d_ascent[i];
       const bool number = v != noGoodAscent && v != UndefBlock;
       // a good ascent (cross action or Cayley transform) leads exactly one
       // length up, to an element where s is a descent
-      if ((number && (v >= size || length(v) != length(z) + 1 || !descent[v].test(s))) ||
+      if ((number && (v >= size || length(v) != lz + 1 || !descent[v].test(s))) ||
           (descent[z].test(s) && v != noGoodAscent))
         throw std::runtime_error("Block file: corrupted ascent table");
-      ascent[z][s] = v;
     }
+  }
 
   d_primitives.resize(std::size_t(1) << rank);
   d_primitivesFilled.assign(std::size_t(1) << rank, false);
@@ -124,18 +164,18 @@ BlockElt block_info::primitivize(BlockElt x, BlockElt y) const {
   while (x < y) {
     unsigned s = 0;
     for (; s < rank; ++s)
-      if (D.test(s) && ascent[x][s] != noGoodAscent)
+      if (D.test(s) && ascent(x, s) != noGoodAscent)
         break;
     if (s == rank)
       return x;
-    x = ascent[x][s];  // strictly larger, so the loop ends
+    x = ascent(x, s);  // strictly larger, so the loop ends
   }
   return x;
 }
 
 bool block_info::is_primitive(BlockElt x, RankFlags D) const {
   for (unsigned s = 0; s < rank; ++s)
-    if (D.test(s) && ascent[x][s] != noGoodAscent)
+    if (D.test(s) && ascent(x, s) != noGoodAscent)
       return false;
   return true;
 }
@@ -154,8 +194,139 @@ const std::vector<BlockElt>& block_info::prims_for_descents_of(BlockElt y) {
 
 // Matrix file.
 
+namespace {
+
+// The 32-bit number at byte position pos, or false when it cannot be read.
+bool wordAt(std::ifstream& in, std::uint64_t pos, std::uint32_t& v) {
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(pos));
+  const std::uint64_t r = basic_io::read_var_bytes(4, in);
+  if (!in)
+    return false;
+  v = static_cast<std::uint32_t>(r);
+  return true;
+}
+
+// Whether a row table of N entries can start at pos: delta(0) = 1 (the first
+// field takes four bytes) and, the record of row 0 being 16 bytes (y, n = 1,
+// one map word, the number 1), delta(1) = 4.
+bool tableStartsAt(std::ifstream& in, std::uint64_t pos, std::uint64_t N) {
+  std::uint32_t v;
+  if (!wordAt(in, pos, v) || v != 1)
+    return false;
+  return N < 2 || (wordAt(in, pos + 4, v) && v == 4);
+}
+
+// The number of rows of a complete matrix file of fsize bytes, from its
+// records alone: the k for which k records end exactly 4k bytes before the
+// end of the file and a row table fits there; 0 when there is none. Every
+// record is at least 16 bytes, so at most fsize / 16 records are read.
+std::uint64_t rowsOfMatrixFile(std::ifstream& in, std::uint64_t fsize) {
+  std::uint32_t v;
+  if (fsize % 4 != 0 || !wordAt(in, 0, v) || v != magic_code)
+    return 0;
+  std::uint64_t pos = 0;
+  for (std::uint64_t k = 0;; ++k) {
+    if (pos + 4 * k >= fsize)
+      return k > 0 && pos + 4 * k == fsize && tableStartsAt(in, pos, k) ? k : 0;
+    std::uint32_t field, n;
+    if (!wordAt(in, pos, field) || (k > 0 && field != k) || !wordAt(in, pos + 4, n))
+      return 0;
+    // the primitive list of row k: elements below k, then k
+    if (n == 0 || n - 1 > k)
+      return 0;
+    const std::uint64_t words = (std::uint64_t(n) + 31) / 32;
+    std::uint64_t m = 0;
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(pos + 8));
+    for (std::uint64_t j = 0; j < words; ++j) {
+      const std::uint64_t w = basic_io::read_var_bytes(4, in);
+      if (!in)
+        return 0;
+      m += bits::bitCount(static_cast<std::uint32_t>(w));
+    }
+    pos += 8 + 4 * words + 4 * m;
+  }
+}
+
+// Leaves a stream as the readers expect to find it.
+void toStart(std::ifstream& in) {
+  in.clear();
+  in.seekg(0);
+  in.clear();
+}
+
+}  // namespace
+
+void check_matrix_header(const block_header& block, std::ifstream& matrix_file) {
+  const std::uint64_t N = block.size;
+  std::uint64_t rows = 0;
+  try {
+    const std::uint64_t fsize = fileSize(matrix_file, 0);
+    std::uint32_t first;
+    // only a complete file tells the size of its block
+    if (N == 0 || !wordAt(matrix_file, 0, first) || first != magic_code)
+      return toStart(matrix_file);
+    // the smallest record: y, n, one map word, one polynomial number
+    if (fsize % 4 == 0 && fsize >= 20 * N && tableStartsAt(matrix_file, fsize - 4 * N, N))
+      return toStart(matrix_file);
+    rows = rowsOfMatrixFile(matrix_file, fsize);
+  } catch (const std::runtime_error&) {
+    // a file whose size cannot be found is the reader's to refuse
+  }
+  toStart(matrix_file);
+  if (rows != 0 && rows != N)
+    throw mismatch_error("the block file has " + std::to_string(N) + " elements, the matrix file " +
+                         std::to_string(rows) + " rows");
+}
+
+void check_polynomial_header(const block_header& block, std::ifstream& matrix_file,
+                             std::ifstream& polynomial_file) {
+  const std::uint64_t N = block.size;
+  std::uint64_t count = 0, most = 0;
+  try {
+    const std::uint64_t fsize = fileSize(matrix_file, 0);
+    std::uint32_t first, M;
+    const bool complete = N > 0 && wordAt(matrix_file, 0, first) && first == magic_code &&
+                          fsize % 4 == 0 && fsize >= 20 * N &&
+                          tableStartsAt(matrix_file, fsize - 4 * N, N);
+    if (complete && wordAt(polynomial_file, 0, M)) {
+      // a polynomial file is sound in its header when its size is that of
+      // its offset table and the coefficient area the last offset gives
+      const std::uint64_t psize = fileSize(polynomial_file, 0);
+      const std::uint64_t tableEnd = 4 + 5 * (std::uint64_t(M) + 1);
+      if (psize >= tableEnd) {
+        polynomial_file.seekg(static_cast<std::streamoff>(tableEnd - 5));
+        if (psize == tableEnd + readOffset(polynomial_file)) {
+          // besides the row table, each row takes at least three words
+          // and the number 1 for P(y, y); each further word can name one
+          // more polynomial, beside the zero one and the constant one
+          count = M;
+          most = 2 + (fsize - 20 * N) / 4;
+        }
+      }
+    }
+  } catch (const std::runtime_error&) {
+  }
+  toStart(matrix_file);
+  toStart(polynomial_file);
+  if (count > most)
+    throw mismatch_error("the polynomial file has " + std::to_string(count) +
+                         " polynomials, the matrix file can refer to at most " +
+                         std::to_string(most));
+}
+
 matrix_info::matrix_info(std::ifstream& block_file, std::ifstream& matrix_file)
-    : d_file(matrix_file), d_block(block_file), d_rowsEnd(0), d_current(UndefBlock) {
+    : matrix_info(
+          [&] {
+            block_header header = read_block_header(block_file);
+            check_matrix_header(header, matrix_file);
+            return block_info(block_file, std::move(header));
+          }(),
+          matrix_file) {}
+
+matrix_info::matrix_info(block_info block, std::ifstream& matrix_file)
+    : d_file(matrix_file), d_block(std::move(block)), d_rowsEnd(0), d_current(UndefBlock) {
   const std::uint64_t N = d_block.size;
   const std::uint64_t fsize = fileSize(d_file, 0);
   if (fsize < 4)
@@ -222,11 +393,8 @@ matrix_info::matrix_info(std::ifstream& block_file, std::ifstream& matrix_file)
 void matrix_info::set_y(BlockElt y) {
   if (y >= d_block.size)
     throw std::runtime_error("Matrix file: row number out of range");
-  if (y == d_current) {
-    d_file.clear();
-    d_file.seekg(d_polPosition);
+  if (y == d_current)
     return;
-  }
   d_current = UndefBlock;  // until the row is read completely
   const std::vector<BlockElt>& W = d_block.prims_for_descents_of(y);
   const std::uint64_t limit = y + 1 < d_block.size ? d_rowPosition[y + 1] - 4 : d_rowsEnd;
@@ -256,11 +424,10 @@ void matrix_info::set_y(BlockElt y) {
   if (d_nonzero.empty() || d_nonzero.back() != y ||
       d_rowPosition[y] + 4 + 4 * words + 4 * std::uint64_t(d_nonzero.size()) > limit)
     throw std::runtime_error("Matrix file: corrupted row");
-  d_polPosition = d_file.tellg();
-  d_file.seekg(4 * std::streamoff(d_nonzero.size() - 1), std::ios_base::cur);
-  if (read32(d_file) != 1)
+  d_polNumbers.resize(d_nonzero.size());
+  readWords(d_file, d_polNumbers);
+  if (d_polNumbers.back() != 1)
     throw std::runtime_error("Matrix file: corrupted row");
-  d_file.seekg(d_polPosition);
   d_current = y;
 }
 
@@ -275,8 +442,7 @@ KLIndex matrix_info::find_pol_nr(BlockElt x, BlockElt y) {
       std::lower_bound(d_nonzero.begin(), d_nonzero.end(), xp);
   if (*it != xp)
     return 0;
-  d_file.seekg(4 * (it - d_nonzero.begin()), std::ios_base::cur);
-  const KLIndex p = read32(d_file);
+  const KLIndex p = d_polNumbers[it - d_nonzero.begin()];
   // the list holds the nonzero polynomials only
   if (p == 0)
     throw std::runtime_error("Matrix file: corrupted row");

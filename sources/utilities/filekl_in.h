@@ -8,14 +8,17 @@
 // size of the file before anything is allocated, and every number read is
 // checked before it is used. A truncated file throws std::runtime_error
 // "Premature end of file"; other inconsistencies throw std::runtime_error
-// with a message naming the file and what is wrong. The readers only refer
-// to the streams they are given; they never close them.
+// with a message naming the file and what is wrong. Files that are each
+// sound but cannot be of one block throw filekl::mismatch_error, found from
+// their headers before the bodies are read. The readers only refer to the
+// streams they are given; they never close them.
 #ifndef VOREL_UTILITIES_FILEKL_IN_H
 #define VOREL_UTILITIES_FILEKL_IN_H
 
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "utilities/bitset.h"
@@ -34,6 +37,43 @@ const std::uint32_t UndefBlock = 0xFFFFFFFF;
 // The first field of the matrix file once it is complete.
 const std::uint32_t magic_code = 0x06ABDCF0;
 
+// Files that are each sound but cannot be of one block.
+class mismatch_error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The header of the block file: everything before the descent sets.
+struct block_header {
+  std::uint32_t rank = 0;
+  std::uint32_t size = 0;
+  std::uint32_t max_length = 0;
+  // max_length + 2 entries: entry l is the first element of length at least
+  // l (entry 0 is 0, the last is size).
+  std::vector<std::uint32_t> start_length;
+};
+
+// Reads the header of a block file from offset 0, checks it and the size of
+// the file against each other, and leaves the stream at the descent sets.
+block_header read_block_header(std::ifstream& block_file);
+
+// Throws mismatch_error when the matrix file is complete (the magic number
+// at offset 0) and its records and row table are those of a block of
+// another size than the block file's. Reads a few words when the sizes
+// agree, and at most the record headers of the matrix file when they do
+// not; a damaged matrix file is left to matrix_info. The stream is left
+// cleared at offset 0.
+void check_matrix_header(const block_header& block, std::ifstream& matrix_file);
+
+// Throws mismatch_error when the polynomial file holds more polynomials than
+// a complete matrix file of the block can refer to: every polynomial of the
+// store but the zero one is listed in some row, and every row lists P(y, y)
+// = 1 after a header of at least three words. Reads a few words of each
+// file; files that are damaged or incomplete are left to the readers. Both
+// streams are left cleared at offset 0.
+void check_polynomial_header(const block_header& block, std::ifstream& matrix_file,
+                             std::ifstream& polynomial_file);
+
 // The block file in memory.
 class block_info {
  public:
@@ -44,18 +84,23 @@ class block_info {
   // l (entry 0 is 0, the last is size).
   std::vector<std::uint32_t> start_length;
   std::vector<RankFlags> descent;
-  // Per element its rank entries: the cross image (C+) or Cayley transform
-  // (i1), noGoodAscent (descent or i2), UndefBlock (rn); a number is always
-  // an element one length above the element itself, with s as a descent.
-  std::vector<std::vector<std::uint32_t> > ascent;
 
  private:
+  // rank entries per element, element by element (see ascent)
+  std::vector<std::uint32_t> d_ascent;
   std::vector<std::vector<BlockElt> > d_primitives;  // per descent set
   std::vector<bool> d_primitivesFilled;
 
  public:
   // Reads the whole block file from offset 0.
   explicit block_info(std::ifstream& block_file);
+  // Reads the rest of the block file whose header was read into header.
+  block_info(std::ifstream& block_file, block_header header);
+
+  // The entry of z for s: the cross image (C+) or Cayley transform (i1),
+  // noGoodAscent (descent or i2), UndefBlock (rn); a number is always an
+  // element one length above z, with s as a descent.
+  std::uint32_t ascent(BlockElt z, unsigned s) const { return d_ascent[std::size_t(z) * rank + s]; }
 
   // The length of x (below size).
   std::size_t length(BlockElt x) const;
@@ -79,15 +124,18 @@ class matrix_info {
   std::uint64_t d_rowsEnd;                   // end of the last record
   BlockElt d_current;                        // UndefBlock when none
   std::vector<BlockElt> d_nonzero;
-  std::streampos d_polPosition;
+  std::vector<KLIndex> d_polNumbers;  // beside d_nonzero
 
  public:
-  // Reads the block file (which stays open) and locates the rows of the
-  // matrix file: through its table when the magic number is at offset 0,
-  // else by scanning the records ("Alignment problem" for a record not
-  // numbered as its row, "Premature end of file" for a short file; the row
-  // number is written on standard error first).
+  // Reads the block file (which stays open), after check_matrix_header on
+  // its header, and locates the rows of the matrix file (see below).
   matrix_info(std::ifstream& block_file, std::ifstream& matrix_file);
+  // Locates the rows of the matrix file of block: through its table when
+  // the magic number is at offset 0, else by scanning the records
+  // ("Alignment problem" for a record not numbered as its row, "Premature
+  // end of file" for a short file; the row number is written on standard
+  // error first).
+  matrix_info(block_info block, std::ifstream& matrix_file);
 
   std::uint32_t rank() const { return d_block.rank; }
   std::uint32_t block_size() const { return d_block.size; }
@@ -98,8 +146,8 @@ class matrix_info {
   BlockElt length_start(std::size_t l) const { return d_block.start_length[l]; }
   const block_info& block() const { return d_block; }
 
-  // Makes y the current row: its nonzero list is read from the file, which
-  // must list y last with polynomial number 1.
+  // Makes y the current row: its nonzero list and their polynomial numbers
+  // are read from the file, which must list y last with polynomial number 1.
   void set_y(BlockElt y);
   // The x with P(x, y) nonzero for the current y, increasing, ending with y.
   const std::vector<BlockElt>& nonzeros() const { return d_nonzero; }

@@ -454,6 +454,69 @@ INSTANTIATE_TEST_SUITE_P(
                    "Polynomial file: size does not match its header"}),
     [](const ::testing::TestParamInfo<Corruption>& info) { return std::string(info.param.name); });
 
+// Files of different blocks, each sound: the headers tell so before the
+// block file is read past its header.
+struct Mixture {
+  const char* name;
+  std::function<Files()> files;
+  const char* message;
+};
+
+class MixedFiles : public ::testing::TestWithParam<Mixture> {};
+
+TEST_P(MixedFiles, AreRefusedAsNotBelongingTogether) {
+  ::testing::internal::CaptureStderr();
+  try {
+    readBack(GetParam().files());
+    ::testing::internal::GetCapturedStderr();
+    FAIL() << "no error";
+  } catch (const filekl::mismatch_error& e) {
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_STREQ(e.what(), GetParam().message);
+  }
+}
+
+Files weylFiles(char type, std::size_t rank) {
+  const weyl::WeylGroup W(examples::cartanMatrix(type, rank));
+  return writeAll(Computed(examples::weylBlock(W, examples::weylElements(W))));
+}
+
+Files singleFiles() {
+  return writeAll(Computed(examples::singleBlock(examples::DS::ImaginaryCompact, 0)));
+}
+
+// The block file of one, the matrix and polynomial files of the other.
+Files mixed(const Files& block, const Files& rest) {
+  return Files{block.block, rest.matrix, rest.polynomials};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MixedFiles,
+    ::testing::Values(
+        // |W(A3)| = 24, |W(A2)| = 6
+        Mixture{"SmallerMatrixFile", [] { return mixed(weylFiles('A', 3), weylFiles('A', 2)); },
+                "the block file has 24 elements, the matrix file 6 rows"},
+        Mixture{"LargerMatrixFile", [] { return mixed(weylFiles('A', 2), weylFiles('A', 3)); },
+                "the block file has 6 elements, the matrix file 24 rows"},
+        // the body of the block file is not read: its damage is not seen
+        Mixture{"BeforeTheBlockFileIsRead",
+                [] {
+                  Files f = mixed(weylFiles('A', 3), weylFiles('B', 2));
+                  f.block.replace(ascents, 4 * 24 * 3, 4 * 24 * 3, '\0');
+                  return f;
+                },
+                "the block file has 24 elements, the matrix file 8 rows"},
+        // the single element's matrix file refers to polynomial 1 only,
+        // the polynomial file of A3 holds q + 1 too (3 polynomials)
+        Mixture{"MorePolynomialsThanTheMatrixFileNames",
+                [] {
+                  Files f = singleFiles();
+                  f.polynomials = weylFiles('A', 3).polynomials;
+                  return f;
+                },
+                "the polynomial file has 3 polynomials, the matrix file can refer to at most 2"}),
+    [](const ::testing::TestParamInfo<Mixture>& info) { return std::string(info.param.name); });
+
 TEST(BinaryFiles, ZeroPolynomialListedAsNonzeroIsRefused) {
   const weyl::WeylGroup W(examples::cartanMatrix('A', 3));
   Computed c(examples::weylBlock(W, examples::weylElements(W)));
