@@ -40,7 +40,9 @@ using klsupport::KLSupport;
 // A block with its support and filled context.
 using examples::Computed;
 
-// Every stored polynomial is distinct, and the store starts with 0 and 1.
+// Every stored polynomial is distinct, the store starts with 0 and 1, and
+// every polynomial but these two stands in some row (the file readers bound
+// the polynomial count by the row entries).
 void expectStoreSound(const KLContext& klc) {
   const kl::KLStore& store = klc.polStore();
   ASSERT_GE(store.size(), 2u);
@@ -56,6 +58,12 @@ void expectStoreSound(const KLContext& klc) {
     for (kl::KLIndex i : klc.klRow(y))
       EXPECT_NE(i, klc.zeroIndex());
   }
+  std::vector<bool> listed(store.size(), false);
+  listed[klc.zeroIndex()] = listed[1] = true;  // 1 is in no row of an empty block
+  for (BlockIndex y = 0; y < klc.size(); ++y)
+    for (kl::KLIndex i : klc.klRow(y))
+      listed[i] = true;
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), false), 0);
 }
 
 // The order in which the rows of b are written when no thicket is needed:
