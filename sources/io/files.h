@@ -63,11 +63,10 @@ bool sameFile(const std::string& a, const std::string& b);
 // (return for stdout, ? to abandon): "; an empty answer gives standard
 // output, and so does a name of the file standard output goes to (such as
 // /dev/stdout); another name gives a ReplacementFile for it (nothing is
-// truncated yet). A
-// name that cannot be written writes "Failed to open file for writing, try
-// again." on standard error and asks again. Throws error::InputError when
-// the answer begins with "?" or standard input has ended (no file is
-// created then). Used as an output stream while it lives. The destructor
+// truncated yet). A name that cannot be written writes "Failed to open file
+// for writing, try again." on standard error and asks again. Throws
+// error::InputError when the answer begins with "?" or standard input has
+// ended (no file is created then). Used as an output stream while it lives. The destructor
 // puts the report in the named file's place, unless an exception thrown
 // after the construction is propagating or discard was called: then the
 // named file stays as it was. When the report could not be written
