@@ -105,10 +105,12 @@ const std::size_t TableBytesPerPair = 4;
 const std::size_t TableFloor = 16;
 // Nor more than this many bytes per pair still to be stored (estimated
 // from the primitive lists to come, in the proportion of the nonzero
-// entries so far): the memory of the tables is then given back to the rows
-// before they reach their full size, so that the two do not add up at the
-// end of the fill.
-const std::size_t TableBytesPerPairToCome = 8;
+// entries so far): the memory of the tables goes back to the rows before
+// these reach their full size, so that the two do not add up at the end of
+// the fill. With 8 or 16 the fill of the quaternionic block of split E8
+// took 2 to 3 percent longer; with 32 split B7 went above 1.5 times its
+// floor.
+const std::size_t TableBytesPerPairToCome = 20;
 
 }  // namespace
 
