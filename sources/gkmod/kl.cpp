@@ -634,11 +634,16 @@ void Helper::openRow(BlockIndex y, const std::vector<KLIndex>& index) {
 }
 
 void Helper::installRow(BlockIndex y, const std::vector<KLIndex>& index) {
+  installRow(y, d_primWords, index);
+}
+
+void Helper::installRow(BlockIndex y, const std::vector<std::uint64_t>& primWords,
+                        const std::vector<KLIndex>& index) {
   openRow(y, index);
   PrimitiveRow& prim = d_context.d_prim[y];
   KLRow& kl = d_context.d_kl[y];
   std::size_t p = 0;
-  bits::forEachBit(d_primWords.data(), d_primWords.size(), [&](std::size_t x) {
+  bits::forEachBit(primWords.data(), primWords.size(), [&](std::size_t x) {
     if (index[p] != d_context.d_zero) {
       prim.push_back(static_cast<BlockIndex>(x));
       kl.push_back(index[p]);
@@ -647,18 +652,6 @@ void Helper::installRow(BlockIndex y, const std::vector<KLIndex>& index) {
   });
   prim.push_back(y);
   kl.push_back(index[p]);
-}
-
-void Helper::installRow(BlockIndex y, const PrimitiveRow& list,
-                        const std::vector<KLIndex>& index) {
-  openRow(y, index);
-  PrimitiveRow& prim = d_context.d_prim[y];
-  KLRow& kl = d_context.d_kl[y];
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (index[i] != d_context.d_zero) {
-      prim.push_back(list[i]);
-      kl.push_back(index[i]);
-    }
 }
 
 void Helper::completePacket(BlockIndex y) {

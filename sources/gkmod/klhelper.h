@@ -170,8 +170,10 @@ class Helper {
   // row e), the primitive non-extremal entries by the i2 ascent formula;
   // the lists of y are those of makeLists.
   void writeRow(const PolRow& R, const PrimitiveRow& e, BlockIndex y);
-  // Installs the row of y: the entries of list with nonzero index.
-  void installRow(BlockIndex y, const PrimitiveRow& list, const std::vector<KLIndex>& index);
+  // Installs the row of y: the entries with nonzero index of its primitive
+  // list, given as the words primWords of the x below y, then y.
+  void installRow(BlockIndex y, const std::vector<std::uint64_t>& primWords,
+                  const std::vector<KLIndex>& index);
   // The rows of the elements of y's x-packet without direct recursion,
   // through r2 cross actions from done elements, the rest by thickets.
   void completePacket(BlockIndex y);
@@ -271,11 +273,20 @@ class Thicket {
   };
 
  private:
+  // The primitive list of an element as words over the elements below its
+  // length (bit i of word k for the element 64 k + i), the number of them
+  // before each word, and their count; the element itself comes after them.
+  struct PrimitiveWords {
+    std::vector<std::uint64_t> words;
+    std::vector<std::uint32_t> before;
+    std::size_t count = 0;
+  };
+
   std::vector<BlockIndex> d_element;
   std::vector<std::vector<Edge> > d_edges;
   std::vector<BlockIndex> d_xlist;
   std::vector<PrimitiveRow> d_extremal;
-  std::vector<PrimitiveRow> d_primitive;
+  std::vector<PrimitiveWords> d_primitive;
   std::vector<std::vector<KLIndex> > d_index;  // per element, by primitive list position
   Helper& d_helper;
   KLPol d_sum;  // scratch of edgeCompute
@@ -310,6 +321,8 @@ class Thicket {
   KLIndex recorded(BlockIndex x, std::size_t v) const;
   // The position of x in v's primitive list, or its size.
   std::size_t primPosition(BlockIndex x, std::size_t v) const;
+  // The size of v's primitive list.
+  std::size_t primSize(std::size_t v) const { return d_primitive[v].count + 1; }
 };
 
 // A traversal of a thicket from position c that reaches every position

@@ -44,8 +44,14 @@ class PrimitiveMoves {
   // set, for every x below the range
   std::vector<std::vector<BlockIndex> > d_table;
   std::vector<const BlockIndex*> d_tableOf;  // per element, its set's table or null
+  std::vector<std::uint64_t> d_recentMoves;  // per descent set, the moves asked in this length
   std::size_t d_tableBytes = 0;
   std::size_t d_pairs = 0;  // the primitive pairs stored so far
+  // per length l, the primitive pairs (zero or not) of the rows of length l
+  // and above
+  std::vector<std::uint64_t> d_listedFrom;
+  // the bound on the table bytes from the rows still to come
+  std::size_t d_remainingBound = ~std::size_t(0);
 
   // The moves of a set whose table is released for good.
   static constexpr std::uint64_t Retired = ~std::uint64_t(0);
@@ -56,6 +62,15 @@ class PrimitiveMoves {
 
   // Builds the table of the descent set of y when the memory bound allows.
   void makeTable(BlockIndex y);
+  // The sizes of the primitive lists of the rows by length (d_listedFrom).
+  void countListed(const klsupport::KLSupport& kls);
+  // The bytes the tables may take from now on.
+  std::size_t tableBound() const;
+  // Releases the table of set (not for good).
+  void release(std::uint32_t set);
+  // Releases the tables least asked for in the length just done until the
+  // tables fit in tableBound().
+  void evict();
 
  public:
   // The step tables of the filled support kls (which must outlive this),
@@ -83,6 +98,7 @@ class PrimitiveMoves {
   // to MovesPerElement times the block size, the set gets its table if the
   // memory bound of makeTable allows.
   void countMoves(BlockIndex y, std::size_t count) {
+    d_recentMoves[d_setOf[y]] += count;
     std::uint64_t& moves = d_setMoves[d_setOf[y]];
     if (d_tableOf[y] == nullptr && moves != Retired &&
         (moves += count) >= MovesPerElement * d_tableOf.size())
@@ -91,7 +107,9 @@ class PrimitiveMoves {
   // The rows of length l are next: the tables of the descent sets without
   // an element of length l - 1 or more are released (the rows to come ask
   // such a set only for the mu correction, whose moves then go step by
-  // step), and such sets get none any more.
+  // step), and such sets get none any more. The bound on the tables is
+  // then set against the rows still to come, and the tables least asked
+  // for in the length just done are released until the rest fit.
   void startLength(std::size_t l);
   // Counts count primitive pairs stored in the rows.
   void addStoredPairs(std::size_t count) { d_pairs += count; }

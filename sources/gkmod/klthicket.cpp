@@ -5,6 +5,7 @@
 #include <map>
 
 #include "gkmod/klhelper.h"
+#include "utilities/bits.h"
 #include "utilities/kl_error.h"
 
 namespace vorel {
@@ -55,12 +56,23 @@ Thicket::Thicket(Helper& h, BlockIndex y) : d_helper(h) {
       e.target = find(d_element, static_cast<BlockIndex>(e.target));
     }
 
-  const KLContext& klc = h.context();
+  // the extremal rows as lists, the primitive lists as words (they are the
+  // longer, and only looked up)
+  const klsupport::KLSupport& kls = h.support();
   d_extremal.resize(size());
   d_primitive.resize(size());
+  std::vector<std::uint64_t> down;
   for (std::size_t i = 0; i < size(); ++i) {
-    klc.makeExtremalRow(d_extremal[i], d_element[i]);
-    klc.makePrimitiveRow(d_primitive[i], d_element[i]);
+    const BlockIndex y = d_element[i];
+    PrimitiveWords& prim = d_primitive[i];
+    const klsupport::KLSupport::Counts counts = kls.intersection(
+        kls.lengthLess(b.length(y)), kls.descentSet(y), &down, &prim.words, &prim.before);
+    prim.count = counts.prim;
+    PrimitiveRow& e = d_extremal[i];
+    e.reserve(counts.down + 1);
+    bits::forEachBit(down.data(), down.size(),
+                     [&e](std::size_t x) { e.push_back(static_cast<BlockIndex>(x)); });
+    e.push_back(y);
   }
   PolRow R;
   for (std::vector<Edge>& list : d_edges)
@@ -81,12 +93,19 @@ Thicket::Thicket(Helper& h, BlockIndex y) : d_helper(h) {
     }
 }
 
+// The elements all have the same length, so no element is in a primitive
+// list: the x-list is the union of the words.
 void Thicket::fillXList() {
+  std::vector<std::uint64_t> any;
+  for (const PrimitiveWords& prim : d_primitive) {
+    if (any.size() < prim.words.size())
+      any.resize(prim.words.size(), 0);
+    for (std::size_t k = 0; k < prim.words.size(); ++k)
+      any[k] |= prim.words[k];
+  }
   d_xlist.clear();
-  for (const PrimitiveRow& row : d_primitive)
-    d_xlist.insert(d_xlist.end(), row.begin(), row.end() - 1);
-  std::sort(d_xlist.begin(), d_xlist.end());
-  d_xlist.erase(std::unique(d_xlist.begin(), d_xlist.end()), d_xlist.end());
+  bits::forEachBit(any.data(), any.size(),
+                   [this](std::size_t x) { d_xlist.push_back(static_cast<BlockIndex>(x)); });
 }
 
 std::size_t Thicket::nonExtremal(BlockIndex x) const {
@@ -99,7 +118,16 @@ std::size_t Thicket::nonExtremal(BlockIndex x) const {
 }
 
 std::size_t Thicket::primPosition(BlockIndex x, std::size_t v) const {
-  return find(d_primitive[v], x);
+  const PrimitiveWords& prim = d_primitive[v];
+  if (x == d_element[v])
+    return prim.count;
+  const std::size_t k = x >> 6;
+  if (k >= prim.words.size())
+    return prim.count + 1;
+  const std::uint64_t bit = std::uint64_t(1) << (x & 63);
+  if ((prim.words[k] & bit) == 0)
+    return prim.count + 1;
+  return prim.before[k] + bits::bitCount(prim.words[k] & (bit - 1));
 }
 
 KLIndex Thicket::recorded(BlockIndex x, std::size_t v) const {
@@ -109,7 +137,7 @@ KLIndex Thicket::recorded(BlockIndex x, std::size_t v) const {
   if (x == blocks::UndefBlock || x > y)
     return d_helper.context().zeroIndex();
   const std::size_t i = primPosition(x, v);
-  return i == d_primitive[v].size() ? d_helper.context().zeroIndex() : d_index[v][i];
+  return i == primSize(v) ? d_helper.context().zeroIndex() : d_index[v][i];
 }
 
 bool Thicket::ascentCompute(BlockIndex x, std::size_t v) {
@@ -143,7 +171,7 @@ void Thicket::fill() {
   const KLIndex zero = d_helper.context().zeroIndex();
   d_index.resize(size());
   for (std::size_t v = 0; v < size(); ++v) {
-    d_index[v].assign(d_primitive[v].size(), zero);
+    d_index[v].assign(primSize(v), zero);
     d_index[v].back() = d_helper.context().oneIndex();
   }
 
@@ -154,7 +182,7 @@ void Thicket::fill() {
       continue;  // x is extremal for every element: all its polynomials are zero
     for (ThicketIterator it(*this, c); it(); ++it) {
       const std::size_t v = *it;
-      if (primPosition(x, v) == d_primitive[v].size())
+      if (primPosition(x, v) == primSize(v))
         continue;
       if (!ascentCompute(x, v))
         edgeCompute(x, v, it.edge());
@@ -162,7 +190,7 @@ void Thicket::fill() {
   }
 
   for (std::size_t v = 0; v < size(); ++v)
-    d_helper.installRow(d_element[v], d_primitive[v], d_index[v]);
+    d_helper.installRow(d_element[v], d_primitive[v].words, d_index[v]);
 }
 
 ThicketIterator::ThicketIterator(const Thicket& thicket, std::size_t c)
