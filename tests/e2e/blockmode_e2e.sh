@@ -546,7 +546,7 @@ end_case
 # allowed here, the full Bruhat order of its 23040 elements (66 MB) does not.
 # Address sanitizers reserve far more than that, so the case is skipped for
 # such builds.
-if ! ldd "$BINARY" 2>/dev/null | grep -q asan; then
+if ! sanitizer_build; then
   begin_case "primkl beyond the memory for the full Bruhat order: memory overflow, block mode intact" without_messages
   stdin_is <<'END'
 primkl
@@ -563,10 +563,7 @@ END
   expect_stderr <<'END'
 error: memory overflow
 END
-  previous_limit=$(ulimit -S -v)
-  ulimit -S -v 50000
-  end_case
-  ulimit -S -v "$previous_limit"
+  end_limited_case -v 50000
 fi
 
 finish

@@ -55,7 +55,7 @@ end_case
 # The block file's body alone takes more than the address space allowed
 # here. Address sanitizers reserve far more than that, so the case is
 # skipped for such builds.
-if ! ldd "$BINARY" 2>/dev/null | grep -q asan; then
+if ! sanitizer_build; then
   begin_case "the same under a 2 GB address-space cap, for both commands: no memory overflow" without_messages
   write_files
   stdin_is <<'END'
@@ -82,10 +82,7 @@ empty: qq
 END
   printf '%s\n%s\n' "$MISMATCH" "$MISMATCH" | expect_stderr
   expect_status 1
-  previous_limit=$(ulimit -S -v)
-  ulimit -S -v 2000000
-  end_case
-  ulimit -S -v "$previous_limit"
+  end_limited_case -v 2000000
 fi
 
 finish

@@ -44,10 +44,11 @@ Enter \"help\" if you need assistance.
 
 # Texts of the program that several scripts expect: the output file
 # question, the three questions for the binary files, the help mode's
-# greeting, the real forms and dual real forms of SL(2,R) as they are
-# offered, and the W-graph of SL(2,R) with the split dual form: two elements
-# of length 0 below the one of length 1 (P = 1, mu = 1); only that one has
-# the descent, so both edges leave it.
+# greeting, the real forms and dual real forms of SL(2,R) and of E7 (simply
+# connected, split inner class) as they are offered, and the W-graph of
+# SL(2,R) with the split dual form: two elements of length 0 below the one
+# of length 1 (P = 1, mu = 1); only that one has the descent, so both edges
+# leave it.
 OUT='Name an output file (return for stdout, ? to abandon): '
 FILES='Give input file for block information (? to abandon): Give input file for matrix information (? to abandon): Give input file for polynomial information (? to abandon): '
 GREETING='enter "?" for a list of available commands; "q" to exit help mode
@@ -60,6 +61,15 @@ SL2_DUALS='possible (weak) dual real forms are:
 0: su(2)
 1: sl(2,R)
 enter your choice: '
+E7_LIST='0: e7
+1: e7(e6.u(1))
+2: e7(so(12).su(2))
+3: e7(R)
+enter your choice: '
+E7_FORMS="(weak) real forms are:
+$E7_LIST"
+E7_DUALS="possible (weak) dual real forms are:
+$E7_LIST"
 SL2_WGRAPH='0:{}:{}
 1:{}:{}
 2:{1}:{(0,1),(1,1)}'
@@ -143,6 +153,23 @@ compare_streams() {
     echo "FAIL $CASE_NAME"
     FAILURES=$((FAILURES + 1))
   fi
+}
+
+# Runs the case as end_case does, under a soft limit: $1 is the option of
+# ulimit (-v for the address space in kB, -f for the file size), $2 the value.
+end_limited_case() {
+  local previous
+  previous=$(ulimit -S "$1")
+  ulimit -S "$1" "$2"
+  end_case
+  ulimit -S "$1" "$previous"
+}
+
+# Whether the program is built with the address sanitizer, which reserves
+# far more address space than the memory caps of the scripts allow (and
+# leaves the program's own limit alone): such cases are skipped for it.
+sanitizer_build() {
+  ldd "$BINARY" 2>/dev/null | grep -q asan
 }
 
 finish() {

@@ -70,15 +70,7 @@ fi
 # Memory caps and address-space limits. Address sanitizers reserve far more
 # address space than the caps allow, and their builds leave the limit alone,
 # so these cases are skipped for such builds.
-if ! ldd "$BINARY" 2>/dev/null | grep -q asan; then
-  # Runs the case under a soft address-space limit of $1 kB.
-  end_capped_case() {
-    local previous_limit
-    previous_limit=$(ulimit -S -v)
-    ulimit -S -v "$1"
-    end_case
-    ulimit -S -v "$previous_limit"
-  }
+if ! sanitizer_build; then
   # $1 MiB of "a" and a newline.
   long_line() {
     head -c $(($1 * 1048576)) /dev/zero | tr '\0' a
@@ -94,7 +86,7 @@ ${BANNER}empty: empty: not defined for now
 empty: qq
 END
     echo 'error: memory overflow' | expect_stderr
-    end_capped_case "$2"
+    end_limited_case -v "$2"
   done
 
   begin_case "an answer too long for the memory left is dropped and asked again" without_messages
@@ -104,7 +96,7 @@ ${BANNER}empty: Lie type: Lie type: main: not defined for now
 main: qq
 END
   echo 'error: memory overflow' | expect_stderr
-  end_capped_case 14000
+  end_limited_case -v 14000
 
   begin_case "under a limit set by the user a KLV computation too big for it is reported; the next command works" without_messages
   stdin_is <<'END'
@@ -115,17 +107,7 @@ E7 sc s
 special
 END
   expect_stdout <<END
-${BANNER}empty: Lie type: (weak) real forms are:
-0: e7
-1: e7(e6.u(1))
-2: e7(so(12).su(2))
-3: e7(R)
-enter your choice: possible (weak) dual real forms are:
-0: e7
-1: e7(e6.u(1))
-2: e7(so(12).su(2))
-3: e7(R)
-enter your choice: block: not defined for now
+${BANNER}empty: Lie type: ${E7_FORMS}${E7_DUALS}block: not defined for now
 block: qq
 END
   expect_stderr <<'END'
@@ -133,7 +115,7 @@ END
  memory full, KL computation abondoned.
 error: memory overflow
 END
-  end_capped_case 120000
+  end_limited_case -v 120000
 
   meminfo_kb() { sed -n "s/^$1: *\([0-9]*\) kB\$/\1/p" /proc/meminfo; }
 

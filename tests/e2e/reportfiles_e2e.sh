@@ -38,15 +38,6 @@ expect_entries() {
   fi
 }
 
-# Runs the case under a soft limit: $1 is the option of ulimit, $2 the value.
-end_limited_case() {
-  local previous
-  previous=$(ulimit -S "$1")
-  ulimit -S "$1" "$2"
-  end_case
-  ulimit -S "$1" "$previous"
-}
-
 begin_case "extraction refused for a damaged file leaves the report file as it was" without_messages
 (cd "$CASE_DIR/run" && printf 'blockwrite\nA1 sc s\n1\n1\nb\nklwrite\nm\np\n' |
   "$BINARY" > /dev/null 2>&1 && head -c 7 b > d && echo old > rep.txt)
@@ -215,7 +206,7 @@ end_case
 # Memory caps: each computation below needs more address space than
 # allowed. Address sanitizers reserve far more than that, so these cases
 # are skipped for such builds.
-if ! ldd "$BINARY" 2>/dev/null | grep -q asan; then
+if ! sanitizer_build; then
   begin_case "a KGB set beyond the memory leaves the report file as it was" without_messages
   echo old > "$CASE_DIR/run/out.txt"
   stdin_is <<'END'
@@ -227,12 +218,7 @@ out.txt
 components
 END
   expect_stdout <<END
-${BANNER}empty: Lie type: main: (weak) real forms are:
-0: e7
-1: e7(e6.u(1))
-2: e7(so(12).su(2))
-3: e7(R)
-enter your choice: kgbsize: 20926
+${BANNER}empty: Lie type: main: ${E7_FORMS}kgbsize: 20926
 ${OUT}real: real group is connected
 real: qq
 END

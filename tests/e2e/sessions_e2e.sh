@@ -115,15 +115,7 @@ end_case
 # Memory caps: each computation below needs at least twice the address
 # space allowed. Address sanitizers reserve far more than that, so these
 # cases are skipped for such builds.
-if ! ldd "$BINARY" 2>/dev/null | grep -q asan; then
-  # Runs the case under a soft address-space limit of $1 kB.
-  end_capped_case() {
-    local previous_limit
-    previous_limit=$(ulimit -S -v)
-    ulimit -S -v "$1"
-    end_case
-    ulimit -S -v "$previous_limit"
-  }
+if ! sanitizer_build; then
 
   begin_case "the comparable pairs of the Bruhat order of E8 beyond the memory: the real mode goes on" without_messages
   stdin_is <<'END'
@@ -145,7 +137,7 @@ END
   expect_stderr <<'END'
 error: memory overflow
 END
-  end_capped_case 300000
+  end_limited_case -v 300000
 
   begin_case "the KGB set of sp(20,R) beyond the memory: the real mode goes on" without_messages
   stdin_is <<'END'
@@ -171,7 +163,7 @@ END
   expect_stderr <<'END'
 error: memory overflow
 END
-  end_capped_case 400000
+  end_limited_case -v 400000
 
   # The KLV polynomials and the W-graph of the complex group D6 fit, the
   # full Bruhat order needed by "primkl" does not.
@@ -195,7 +187,7 @@ END
   expect_stderr <<'END'
 error: memory overflow
 END
-  end_capped_case 55000
+  end_limited_case -v 55000
   if ! [ -s "$CASE_DIR/run/w1" ] || ! cmp -s "$CASE_DIR/run/w1" "$CASE_DIR/run/w2"; then
     echo "FAIL the W-graph printed after the failure differs"
     FAILURES=$((FAILURES + 1))
@@ -215,17 +207,7 @@ blockwrite
 b
 END
   expect_stdout <<END
-${BANNER}empty: Lie type: (weak) real forms are:
-0: e7
-1: e7(e6.u(1))
-2: e7(so(12).su(2))
-3: e7(R)
-enter your choice: possible (weak) dual real forms are:
-0: e7
-1: e7(e6.u(1))
-2: e7(so(12).su(2))
-3: e7(R)
-enter your choice: File name for matrix output: File name for polynomial output: block: File name for block output: Binary file written.
+${BANNER}empty: Lie type: ${E7_FORMS}${E7_DUALS}File name for matrix output: File name for polynomial output: block: File name for block output: Binary file written.
 
 block: qq
 END
@@ -234,7 +216,7 @@ END
  memory full, KL computation abondoned.
 error: memory overflow
 END
-  end_capped_case 120000
+  end_limited_case -v 120000
   if [ "$(cat "$CASE_DIR/run/m" "$CASE_DIR/run/p")" != "$(printf 'matrix\npolynomials')" ] ||
     ! [ -s "$CASE_DIR/run/b" ] || [ "$(ls -A "$CASE_DIR/run" | wc -l)" != 3 ]; then
     echo "FAIL klwrite changed the named files or left a file behind"
