@@ -57,16 +57,17 @@ fs::path directoryOf(const fs::path& name) {
   return name.parent_path().empty() ? fs::path(".") : name.parent_path();
 }
 
+// Whether the existing file status is that of the file descriptor fd.
+bool isOpenAs(const struct stat& status, int fd) {
+  struct stat stream;
+  return ::fstat(fd, &stream) == 0 && stream.st_dev == status.st_dev &&
+         stream.st_ino == status.st_ino;
+}
+
 // Whether the existing file status is one of the program's standard output
 // and standard error.
 bool isStandardStream(const struct stat& status) {
-  for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
-    struct stat stream;
-    if (::fstat(fd, &stream) == 0 && stream.st_dev == status.st_dev &&
-        stream.st_ino == status.st_ino)
-      return true;
-  }
-  return false;
+  return isOpenAs(status, STDOUT_FILENO) || isOpenAs(status, STDERR_FILENO);
 }
 
 // The permissions a file created now would get: those of the file replaced,
@@ -96,10 +97,9 @@ std::string newTemporary(const fs::path& target, mode_t mode) {
 // Whether name designates the file the program's standard output goes to.
 bool isStandardOutput(const std::string& given) {
   fs::path name = given;
-  struct stat status, output;
+  struct stat status;
   return followLinks(name) && ::stat(name.c_str(), &status) == 0 &&
-         ::fstat(STDOUT_FILENO, &output) == 0 && status.st_dev == output.st_dev &&
-         status.st_ino == output.st_ino;
+         isOpenAs(status, STDOUT_FILENO);
 }
 
 }  // namespace
