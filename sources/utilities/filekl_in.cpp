@@ -217,6 +217,13 @@ bool tableStartsAt(std::ifstream& in, std::uint64_t pos, std::uint64_t N) {
   return N < 2 || (wordAt(in, pos + 4, v) && v == 4);
 }
 
+// Whether a matrix file of fsize bytes ends with the row table of N rows,
+// after records of at least the smallest size (y, n, one map word, one
+// polynomial number).
+bool endsWithRowTable(std::ifstream& in, std::uint64_t fsize, std::uint64_t N) {
+  return fsize % 4 == 0 && fsize >= 20 * N && tableStartsAt(in, fsize - 4 * N, N);
+}
+
 // The number of rows of a complete matrix file of fsize bytes, from its
 // records alone: the k for which k records end exactly 4k bytes before the
 // end of the file and a row table fits there; 0 when there is none. Every
@@ -267,8 +274,7 @@ void check_matrix_header(const block_header& block, std::ifstream& matrix_file) 
     // only a complete file tells the size of its block
     if (N == 0 || !wordAt(matrix_file, 0, first) || first != magic_code)
       return toStart(matrix_file);
-    // the smallest record: y, n, one map word, one polynomial number
-    if (fsize % 4 == 0 && fsize >= 20 * N && tableStartsAt(matrix_file, fsize - 4 * N, N))
+    if (endsWithRowTable(matrix_file, fsize, N))
       return toStart(matrix_file);
     rows = rowsOfMatrixFile(matrix_file, fsize);
   } catch (const std::runtime_error&) {
@@ -288,8 +294,7 @@ void check_polynomial_header(const block_header& block, std::ifstream& matrix_fi
     const std::uint64_t fsize = fileSize(matrix_file, 0);
     std::uint32_t first, M;
     const bool complete = N > 0 && wordAt(matrix_file, 0, first) && first == magic_code &&
-                          fsize % 4 == 0 && fsize >= 20 * N &&
-                          tableStartsAt(matrix_file, fsize - 4 * N, N);
+                          endsWithRowTable(matrix_file, fsize, N);
     if (complete && wordAt(polynomial_file, 0, M)) {
       // a polynomial file is sound in its header when its size is that of
       // its offset table and the coefficient area the last offset gives
