@@ -42,10 +42,15 @@ std::uint32_t read32(std::ifstream& in) {
 // A 5-byte offset: four low bytes, then the fifth.
 std::uint64_t readOffset(std::ifstream& in) { return readNumber(in, 5); }
 
+// The little-endian 32-bit number in the four bytes at b.
+std::uint32_t decode32(const unsigned char* b) {
+  return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+         std::uint32_t(b[3]) << 24;
+}
+
 // Little-endian 32-bit number at position i of a byte buffer.
 std::uint32_t word(const std::vector<unsigned char>& buffer, std::size_t i) {
-  return std::uint32_t(buffer[i]) | std::uint32_t(buffer[i + 1]) << 8 |
-         std::uint32_t(buffer[i + 2]) << 16 | std::uint32_t(buffer[i + 3]) << 24;
+  return decode32(buffer.data() + i);
 }
 
 // Reads n bytes at the current position into buffer.
@@ -68,11 +73,8 @@ void readWords(std::ifstream& in, std::vector<std::uint32_t>& words) {
   if (!in || static_cast<std::uint64_t>(in.gcount()) != n)
     premature();
   // decoded in place: entry i only depends on its own four bytes
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const unsigned char* b = bytes + 4 * i;
-    words[i] = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-               std::uint32_t(b[3]) << 24;
-  }
+  for (std::size_t i = 0; i < words.size(); ++i)
+    words[i] = decode32(bytes + 4 * i);
 }
 
 }  // namespace
