@@ -12,6 +12,7 @@
 #include "gkmod/blocks.h"
 #include "gkmod/bruhat.h"
 #include "gkmod/kl.h"
+#include "utilities/bits.h"
 #include "utilities/ioutils.h"
 #include "utilities/error.h"
 #include "utilities/poset.h"
@@ -35,9 +36,6 @@ const char* plural(unsigned long long n) { return n == 1 ? "" : "s"; }
 // 4, 16 and 64 on split E7, 30 percent faster than 1.
 constexpr std::size_t PrefetchAhead = 16;
 
-// The bits needed to write a (0 for 0).
-unsigned bitWidth(std::uint32_t a) { return a == 0 ? 0 : 32 - __builtin_clz(a); }
-
 // A polynomial in the sort: its coefficients in place, and its leading
 // coefficients packed into one word so that the comparison of two keys is
 // that of as many leading coefficients.
@@ -54,7 +52,7 @@ std::vector<unsigned> keyShifts(const std::vector<std::uint32_t>& mask) {
   std::vector<unsigned> shift;
   unsigned room = 64;
   for (std::uint32_t m : mask) {
-    const unsigned width = bitWidth(m);
+    const unsigned width = bits::lastBit(m);
     if (width > room)
       break;
     room -= width;
